@@ -1,0 +1,44 @@
+#pragma once
+// Pointer and key input as the game reads it. Positions are screen pixels with y pointing up
+// (0,0 at the bottom left). The front end writes an InputState before each frame; keys that mean a
+// swipe on the desktop are turned by the front end into the same press/drag/release a finger makes.
+#include <glm/glm.hpp>
+
+namespace ld::engine {
+
+struct InputState {
+  // Per-frame edges, cleared by BeginFrame (the engine calls it at the end of each Step).
+  bool primaryPressed = false;   // went down this frame
+  bool primaryReleased = false;  // went up this frame
+  bool secondaryPressed = false;
+  bool backPressed = false;
+  // Levels.
+  bool primaryHeld = false;
+  bool secondaryHeld = false;
+  glm::vec2 pointer{0.0f};       // last known primary pointer position
+  glm::vec2 pressPosition{0.0f};  // where the primary pointer last went down
+
+  void PressPrimary(glm::vec2 at);
+  void MovePrimary(glm::vec2 at);
+  void ReleasePrimary(glm::vec2 at);
+  void PressSecondary();
+  void ReleaseSecondary();
+  void PressBack();
+  void BeginFrame();
+};
+
+struct Input {
+  // button 0 is the primary pointer, 1 the secondary mouse button.
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static bool GetMouseButton(int button);
+  static glm::vec2 mousePosition();
+  static bool GetBackKeyDown();  // Escape on the desktop, the back key on a phone
+};
+
+struct Screen {
+  static int width();
+  static int height();
+};
+
+}  // namespace ld::engine
