@@ -1,0 +1,75 @@
+#include "core/game_manager.h"
+
+#include <algorithm>
+
+#include "audio/sound_fx_manager.h"
+#include "core/game_play_gui.h"
+#include "core/my_game.h"
+#include "core/selected_character.h"
+#include "platform/engine/log.h"
+#include "platform/prefs/player_prefs.h"
+
+namespace ld {
+
+namespace {
+
+void SetEntryActive(const std::vector<engine::GameObject*>& entries, bool active) {
+  if (entries.empty()) return;
+  if (engine::GameObject* entry = entries[SelectedCharacterSlot(entries.size())])
+    entry->SetActive(active);
+}
+
+}  // namespace
+
+std::int32_t GameManager::UpperCoinsFor(float jetPackPowerDuration) {
+  if (jetPackPowerDuration < 12.0f) return 100;
+  if (jetPackPowerDuration <= 17.0f) return 250;
+  return 400;
+}
+
+void GameManager::Awake() {
+  instance = this;
+  SetEntryActive(_SantaGirl, true);
+  SetEntryActive(_GameOverCharacters, true);
+}
+
+void GameManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameManager::Start() {
+  MyGame::gameState = MyGame::GameState::Start;
+  MagnetpowerDuration = prefs::PlayerPrefs::GetFloat("MagnetTime", 0.0f);
+  JetPackPowerDuration = prefs::PlayerPrefs::GetFloat("Booster", 0.0f);
+  MultiplierDuration = prefs::PlayerPrefs::GetFloat("DoubleCoins", 0.0f);
+  prefs::PlayerPrefs::SetInt("GP", prefs::PlayerPrefs::GetInt("GP", 0) + 1);
+  numberOfUpperCoins = UpperCoinsFor(JetPackPowerDuration);
+}
+
+void GameManager::StartGame() {
+  if (MyGame::gameState == MyGame::GameState::Playing) return;
+  MyGame::gameState = MyGame::GameState::Playing;
+  if (GamePlayGUI::instance) GamePlayGUI::instance->OnGameStart();
+}
+
+void GameManager::GameIsOver() {
+  if (MyGame::gameState == MyGame::GameState::GameOver) return;  // a run ends once
+  if (SoundFxManager* sound = SoundFxManager::instance) {
+    PlaySource(sound->whopSound);
+    if (sound->gameMusic) sound->gameMusic->Stop();
+    PlaySource(sound->gameOverSound);
+  }
+  MyGame::gameState = MyGame::GameState::GameOver;
+  GamePlayGUI* gui = GamePlayGUI::instance;
+  // Still the distance alone: the summary adds coins and gems a second later.
+  if (gui) MyGame::bestScore = std::max(gui->score, MyGame::bestScore);
+  MyGame::SaveGameSettings();
+  if (gui) gui->Invoke("ShowGameOverPopup", 1.0f);
+  Invoke("GameOver", 1.0f);
+}
+
+void GameManager::GameOver() {
+  SetEntryActive(_SantaGirl, false);
+}
+
+}  // namespace ld

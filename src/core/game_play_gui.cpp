@@ -1,0 +1,165 @@
+#include "core/game_play_gui.h"
+
+#include <charconv>
+#include <string>
+
+#include "audio/sound_fx_manager.h"
+#include "core/run_objectives.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/engine/tween.h"
+#include "platform/prefs/player_prefs.h"
+#include "player/player_power_manager.h"
+#include "player/player_script.h"
+#include "services/advertising_system.h"
+
+namespace ld {
+
+namespace {
+
+// Plain decimal, no grouping; short numbers stay in the string's own buffer (no allocation).
+void Show(engine::Text* text, std::int32_t value) {
+  if (!text) return;
+  char buffer[16];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  text->text.assign(buffer, result.ptr);
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object && object->activeSelf() != active) object->SetActive(active);
+}
+
+}  // namespace
+
+void GamePlayGUI::Awake() {
+  instance = this;
+}
+
+void GamePlayGUI::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GamePlayGUI::Start() {
+  TotalCoins = prefs::PlayerPrefs::GetInt("TotalCoins", 0);
+  Show(scoreText, 0);
+  Show(coinText, 0);
+  Show(gemText, 0);
+  SetActive(hudPanel, false);
+  RunObjectives::Reload();
+}
+
+void GamePlayGUI::Update() {
+  // In every state: before the first press the runner stands behind the start line (score 0).
+  float z = PlayerScript::instance ? PlayerScript::instance->transform().position().z : 0.0f;
+  std::int32_t distance = static_cast<std::int32_t>(z - 2.0f);
+  if (distance < 0) distance = 0;
+  score = distance;
+  if (score != shownScore_) {
+    Show(scoreText, score);
+    shownScore_ = score;
+  }
+  RunObjectives::Report(score - 10 * (coinsCollected + gemsCollected), "Meters");
+}
+
+void GamePlayGUI::OnGameStart() {
+  SetActive(Loading, false);
+  SetActive(tapToStart, false);
+  if (scoreText) SetActive(&scoreText->gameObject(), true);
+  SetActive(hudPanel, true);
+}
+
+void GamePlayGUI::OnCoinCollected() {
+  const bool doubled =
+      PlayerPowerManager::instance && PlayerPowerManager::instance->isScoreMultiplierEnabled;
+  coinsCollected += doubled ? 2 : 1;
+  Show(coinText, coinsCollected);
+  if (RunObjectives::IsCurrent("Coins")) RunObjectives::Report(coinsCollected, "Coins");
+}
+
+void GamePlayGUI::OnGemCollected() {
+  gemsCollected += 1;
+  Show(gemText, gemsCollected);
+  if (RunObjectives::IsCurrent("Gems")) RunObjectives::Report(gemsCollected, "Gems");
+}
+
+void GamePlayGUI::AdGemFunc() {
+  gemsCollected += 300;
+  Show(gemText, gemsCollected);
+  if (RunObjectives::IsCurrent("Gems")) RunObjectives::Report(gemsCollected, "Gems");
+}
+
+void GamePlayGUI::ShowPowerUpBar(float value) {
+  if (!FillBar) return;
+  if (FillBar->fillAmount() <= 0.01f) {
+    SetActive(powerUp, false);
+    return;
+  }
+  SetActive(powerUp, true);
+  FillBar->SetFillAmount(FillBar->fillAmount() - value);
+}
+
+void GamePlayGUI::Show2xPower(bool value) {
+  SetActive(Power_2x, value);
+}
+
+void GamePlayGUI::ShowGameOverPopup() {
+  ShowScore();
+  AdvertisingSystem::ADShowNative();
+  SetActive(hudPanel, false);
+  if (SoundFxManager::instance) PlaySource(SoundFxManager::instance->gameOverMenuSound);
+  if (gameOverScreenPrefab)
+    engine::Tween::ScaleTo(*gameOverScreenPrefab, {1.0f, 1.0f, 1.0f}, 0.5f, engine::Ease::OutBack);
+}
+
+void GamePlayGUI::ShowScore() {
+  score = score + 10 * (coinsCollected + gemsCollected);
+  RunObjectives::Report(score, "Score");
+  CheckBestCoins();
+  CheckBestScore();
+  Show(_Current_Coins_Text, coinsCollected);
+  Show(_Current_Score_Text, score);
+  TotalCoins += coinsCollected;
+  Show(_Total_Coins_Text, TotalCoins);
+  Show(gemTextGO, gemsCollected);
+  prefs::PlayerPrefs::SetInt("TotalCoins", TotalCoins);
+  prefs::PlayerPrefs::SetInt("TotalDistance",
+                             prefs::PlayerPrefs::GetInt("TotalDistance", 0) + score);
+  prefs::PlayerPrefs::SetInt("LTC", prefs::PlayerPrefs::GetInt("LTC", 0) + coinsCollected);
+  prefs::PlayerPrefs::SetInt("TotalDiamonds",
+                             prefs::PlayerPrefs::GetInt("TotalDiamonds", 0) + gemsCollected);
+  Show(gemTextTotal, prefs::PlayerPrefs::GetInt("TotalDiamonds", 0));
+}
+
+void GamePlayGUI::CheckBestCoins() {
+  if (prefs::PlayerPrefs::GetInt("HCs", 0) < coinsCollected)
+    prefs::PlayerPrefs::SetInt("HCs", coinsCollected);
+}
+
+void GamePlayGUI::CheckBestScore() {
+  if (prefs::PlayerPrefs::GetInt("BestDistance", 0) < score)
+    prefs::PlayerPrefs::SetInt("BestDistance", score);
+}
+
+void GamePlayGUI::DoubelGem() {
+  AdvertisingSystem::ADShowAward("Double");
+}
+
+void GamePlayGUI::DoubelGemCall_Back() {
+  gemsCollected *= 2;
+  Show(gemTextGO, gemsCollected);
+  prefs::PlayerPrefs::SetInt("TotalDiamonds",
+                             prefs::PlayerPrefs::GetInt("TotalDiamonds", 0) + gemsCollected / 2);
+  Show(gemTextTotal, prefs::PlayerPrefs::GetInt("TotalDiamonds", 0));
+}
+
+void GamePlayGUI::RestartButtonClicked() {
+  engine::Log("GamePlayGUI", "Restart");
+  engine::SceneManager::LoadScene(engine::SceneManager::activeSceneName());
+}
+
+void GamePlayGUI::MainMenuButtonClicked() {
+  engine::SceneManager::LoadScene("Main Menu");
+}
+
+}  // namespace ld

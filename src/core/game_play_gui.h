@@ -1,0 +1,67 @@
+#pragma once
+// The run's heads-up display and score keeper: distance score, coins and gems of the run, the
+// power-up bar and 2x badge, and the game-over summary that writes the run into the saved totals.
+#include <cstdint>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui.h"
+
+namespace ld {
+
+class GamePlayGUI : public engine::Component {
+ public:
+  static inline GamePlayGUI* instance = nullptr;
+
+  std::int32_t score = 0;
+  std::int32_t coinsCollected = 0;
+  std::int32_t gemsCollected = 0;
+  std::int32_t TotalCoins = 0;
+
+  // Scene references.
+  engine::GameObject* gameOverScreenPrefab = nullptr;
+  engine::GameObject* hudPanel = nullptr;
+  engine::GameObject* Loading = nullptr;
+  engine::Text* scoreText = nullptr;
+  engine::Text* coinText = nullptr;
+  engine::Text* gemText = nullptr;
+  engine::Text* gemTextTotal = nullptr;
+  engine::Text* gemTextGO = nullptr;
+  engine::GameObject* tapToStart = nullptr;
+  engine::Text* _Total_Coins_Text = nullptr;
+  engine::Text* _Current_Coins_Text = nullptr;
+  engine::Text* _Current_Score_Text = nullptr;
+  engine::Image* FillBar = nullptr;
+  engine::GameObject* powerUp = nullptr;
+  engine::GameObject* Power_2x = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void OnGameStart();
+  void OnCoinCollected();
+  void OnGemCollected();
+  void ShowPowerUpBar(float value);
+  void Show2xPower(bool value);
+  void ShowGameOverPopup();
+  void DoubelGem();
+  void DoubelGemCall_Back();
+  void AdGemFunc();
+  void RestartButtonClicked();
+  void MainMenuButtonClicked();
+  void ShowScore();
+  void CheckBestCoins();
+  void CheckBestScore();
+
+  LD_NAMED_METHODS(LD_NAMED(GamePlayGUI, ShowGameOverPopup), LD_NAMED(GamePlayGUI, DoubelGem),
+                   LD_NAMED(GamePlayGUI, DoubelGemCall_Back), LD_NAMED(GamePlayGUI, AdGemFunc),
+                   LD_NAMED(GamePlayGUI, RestartButtonClicked),
+                   LD_NAMED(GamePlayGUI, MainMenuButtonClicked), LD_NAMED(GamePlayGUI, OnGameStart))
+
+ private:
+  std::int32_t shownScore_ = -1;  // last value written to scoreText, to skip unchanged frames
+};
+
+}  // namespace ld

@@ -1,0 +1,276 @@
+#include "core/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace ld {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    std::size_t j = i;
+    while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+    if (j > i) out.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+template <class T>
+bool ParseNumber(std::string_view word, T& out) {
+  const char* end = word.data() + word.size();
+  const auto result = std::from_chars(word.data(), end, out);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseFinite(std::string_view word, double& out) {
+  return ParseNumber(word, out) && std::isfinite(out);
+}
+
+// Shortest text that reads back as the same double.
+std::string Number(double value) {
+  char buffer[40];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string Number(float value) {
+  char buffer[40];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text) {
+  InputScript script;
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (const auto hash = line.find('#'); hash != std::string_view::npos)
+      line = line.substr(0, hash);
+    line = Trim(line);
+    if (line.empty()) {
+      if (end == text.size()) break;
+      continue;
+    }
+    const auto words = Words(line);
+    const auto fail = [&](std::string message) {
+      script.errors.push_back({lineNumber, std::move(message) + ": \"" + std::string(line) + "\""});
+    };
+    InputEvent event;
+    if (!ParseNumber(words[0], event.frame) || event.frame < 0) {
+      fail("expected a frame number (0 or more)");
+      continue;
+    }
+    if (words.size() < 2) {
+      fail("expected an event after the frame number");
+      continue;
+    }
+    const std::string_view verb = words[1];
+    const std::size_t args = words.size() - 2;
+    double a = 0.0, b = 0.0;
+    if (verb == "down" || verb == "up" || verb == "move") {
+      if (args != 2 || !ParseFinite(words[2], a) || !ParseFinite(words[3], b)) {
+        fail("expected two finite numbers X Y");
+        continue;
+      }
+      event.kind = verb == "down" ? InputEventKind::Down
+                   : verb == "up" ? InputEventKind::Up
+                                  : InputEventKind::Move;
+      event.position = {static_cast<float>(a), static_cast<float>(b)};
+    } else if (verb == "back") {
+      if (args != 0) {
+        fail("\"back\" takes no arguments");
+        continue;
+      }
+      event.kind = InputEventKind::Back;
+    } else if (verb == "dt") {
+      if (args != 1 || !ParseFinite(words[2], a) || a < 0.0 || a > 10.0) {
+        fail("expected a frame time in seconds from 0 to 10");
+        continue;
+      }
+      event.kind = InputEventKind::FrameTime;
+      event.value = a;
+    } else if (verb == "seed") {
+      std::uint64_t seed = 0;
+      if (args != 1 || !ParseNumber(words[2], seed)) {
+        fail("expected a seed (a whole number)");
+        continue;
+      }
+      event.kind = InputEventKind::Seed;
+      event.value = static_cast<double>(seed);
+    } else if (verb == "size") {
+      int w = 0, h = 0;
+      if (args != 2 || !ParseNumber(words[2], w) || !ParseNumber(words[3], h) || w <= 0 || h <= 0 ||
+          w > 16384 || h > 16384) {
+        fail("expected a screen size W H in pixels");
+        continue;
+      }
+      event.kind = InputEventKind::Size;
+      event.position = {static_cast<float>(w), static_cast<float>(h)};
+    } else {
+      fail("unknown event \"" + std::string(verb) + "\" (down, up, move, back, dt, seed, size)");
+      continue;
+    }
+    script.events.push_back(event);
+    if (end == text.size()) break;
+  }
+  std::stable_sort(script.events.begin(), script.events.end(),
+                   [](const InputEvent& l, const InputEvent& r) { return l.frame < r.frame; });
+  return script;
+}
+
+InputScript InputScript::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    InputScript script;
+    script.errors.push_back({0, "cannot open input script \"" + path + "\""});
+    return script;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str());
+}
+
+std::string InputScript::Serialize() const {
+  std::string out =
+      "# Lane Dash input script: FRAME down|move|up X Y, FRAME back, FRAME dt SECONDS\n";
+  for (const InputEvent& e : events) {
+    out += std::to_string(e.frame);
+    switch (e.kind) {
+      case InputEventKind::Down:
+      case InputEventKind::Move:
+      case InputEventKind::Up:
+        out += e.kind == InputEventKind::Down ? " down "
+               : e.kind == InputEventKind::Up ? " up "
+                                              : " move ";
+        out += Number(e.position.x) + " " + Number(e.position.y);
+        break;
+      case InputEventKind::Back:
+        out += " back";
+        break;
+      case InputEventKind::FrameTime:
+        out += " dt " + Number(e.value);
+        break;
+      case InputEventKind::Seed:
+        out += " seed " + std::to_string(static_cast<std::uint64_t>(e.value));
+        break;
+      case InputEventKind::Size:
+        out += " size " + std::to_string(static_cast<int>(e.position.x)) + " " +
+               std::to_string(static_cast<int>(e.position.y));
+        break;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::optional<std::uint64_t> InputScript::seed() const {
+  for (const InputEvent& e : events)
+    if (e.kind == InputEventKind::Seed) return static_cast<std::uint64_t>(e.value);
+  return std::nullopt;
+}
+
+std::optional<glm::ivec2> InputScript::size() const {
+  for (const InputEvent& e : events)
+    if (e.kind == InputEventKind::Size) return glm::ivec2(e.position);
+  return std::nullopt;
+}
+
+int InputScript::lastFrame() const {
+  return events.empty() ? -1 : events.back().frame;
+}
+
+float InputScriptPlayer::Apply(int frame, engine::InputState& input, float defaultDt) {
+  float dt = defaultDt;
+  const auto& events = script_->events;
+  while (next_ < events.size() && events[next_].frame < frame) ++next_;  // skipped frames
+  while (next_ < events.size() && events[next_].frame == frame) {
+    const InputEvent& e = events[next_++];
+    switch (e.kind) {
+      case InputEventKind::Down:
+        input.PressPrimary(e.position);
+        break;
+      case InputEventKind::Move:
+        input.MovePrimary(e.position);
+        break;
+      case InputEventKind::Up:
+        input.ReleasePrimary(e.position);
+        break;
+      case InputEventKind::Back:
+        input.PressBack();
+        break;
+      case InputEventKind::FrameTime:
+        dt = static_cast<float>(e.value);
+        break;
+      case InputEventKind::Seed:
+      case InputEventKind::Size:
+        break;  // read by the application before the first frame
+    }
+  }
+  return dt;
+}
+
+void InputScriptRecorder::RecordSession(std::uint64_t seed, glm::ivec2 size) {
+  InputEvent s;
+  s.kind = InputEventKind::Seed;
+  s.value = static_cast<double>(seed);
+  script_.events.push_back(s);
+  InputEvent z;
+  z.kind = InputEventKind::Size;
+  z.position = glm::vec2(size);
+  script_.events.push_back(z);
+}
+
+void InputScriptRecorder::RecordFrame(int frame, const engine::InputState& input, float dt) {
+  auto add = [&](InputEventKind kind, glm::vec2 at = {}, double value = 0.0) {
+    InputEvent e;
+    e.frame = frame;
+    e.kind = kind;
+    e.position = at;
+    e.value = value;
+    script_.events.push_back(e);
+  };
+  add(InputEventKind::FrameTime, {}, static_cast<double>(dt));
+  if (input.primaryPressed) {
+    add(InputEventKind::Down, input.pressPosition);
+    lastPointer_ = input.pressPosition;
+  }
+  if (input.primaryReleased) {
+    add(InputEventKind::Up, input.pointer);
+  } else if (input.primaryHeld && input.pointer != lastPointer_) {
+    add(InputEventKind::Move, input.pointer);
+  }
+  lastPointer_ = input.pointer;
+  if (input.backPressed) add(InputEventKind::Back);
+}
+
+bool InputScriptRecorder::Save(const std::string& path) const {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out << script_.Serialize();
+  return static_cast<bool>(out);
+}
+
+}  // namespace ld

@@ -1,0 +1,82 @@
+#pragma once
+// Scripts of pointer events by frame number, so that a run can be played again frame for frame.
+//
+// One event a line, `#` starts a comment:
+//   FRAME down X Y     primary pointer goes down at (X, Y), screen pixels, y up
+//   FRAME move X Y     pointer moves while held
+//   FRAME up X Y       primary pointer goes up at (X, Y)
+//   FRAME back         the back key (Escape)
+//   FRAME dt SECONDS   the frame time of that frame (recorded sessions; otherwise the fixed step)
+//   0 seed N           the random seed the session ran with
+//   0 size W H         the screen size the session ran at
+// Events of one frame apply in file order, before the frame is stepped.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/input.h"
+
+namespace ld {
+
+enum class InputEventKind { Down, Move, Up, Back, FrameTime, Seed, Size };
+
+struct InputEvent {
+  int frame = 0;
+  InputEventKind kind = InputEventKind::Down;
+  glm::vec2 position{0.0f};  // Down, Move, Up; Size keeps width and height here
+  double value = 0.0;        // FrameTime seconds, Seed
+};
+
+struct InputScriptError {
+  int line = 0;  // 1-based
+  std::string message;
+};
+
+struct InputScript {
+  std::vector<InputEvent> events;  // sorted by frame, file order within a frame
+  std::vector<InputScriptError> errors;
+
+  // Parses a whole script. Lines that cannot be read are skipped and reported with their number.
+  static InputScript Parse(std::string_view text);
+  // Reads a file; a missing file is one error at line 0.
+  static InputScript Load(const std::string& path);
+  std::string Serialize() const;
+
+  std::optional<std::uint64_t> seed() const;
+  std::optional<glm::ivec2> size() const;
+  int lastFrame() const;  // -1 when empty
+};
+
+// Feeds a parsed script into the engine's input, frame by frame.
+class InputScriptPlayer {
+ public:
+  explicit InputScriptPlayer(const InputScript& script) : script_(&script) {}
+  // Applies the events of `frame` to `input` and returns the frame time the script asks for, or
+  // `defaultDt`. Frames must be asked for in increasing order.
+  float Apply(int frame, engine::InputState& input, float defaultDt);
+  bool finished() const { return next_ >= script_->events.size(); }
+
+ private:
+  const InputScript* script_;
+  std::size_t next_ = 0;
+};
+
+// Writes what a live session did: the input edges of each frame and its frame time.
+class InputScriptRecorder {
+ public:
+  void RecordSession(std::uint64_t seed, glm::ivec2 size);
+  // Call after the front end has filled `input` for `frame` and before the frame is stepped.
+  void RecordFrame(int frame, const engine::InputState& input, float dt);
+  const InputScript& script() const { return script_; }
+  bool Save(const std::string& path) const;
+
+ private:
+  InputScript script_;
+  glm::vec2 lastPointer_{-1.0f};
+};
+
+}  // namespace ld
