@@ -1,0 +1,140 @@
+#include "progress/objective_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/engine/log.h"
+#include "platform/prefs/player_prefs.h"
+
+namespace ld {
+
+namespace {
+
+struct StoredTarget {
+  const char* key;
+  std::int32_t whenAbsent;
+};
+// Coins, gems, distance, score, magnet, flight, score multiplier; then the index.
+constexpr StoredTarget kStored[7] = {
+    {"Obj_Coins", 100},     {"Obj_Gems", 100},      {"Obj_Distance", 500},   {"Obj_Score", 500},
+    {"Obj_MagnetPicks", 2}, {"Obj_JetPackPick", 2}, {"Obj_Score_Booster", 2}};
+constexpr const char* kIndexKey = "Obj_CurrentIndex";
+
+}  // namespace
+
+void _ObjectiveManager::Awake() {
+  // Set already here so that reports made before this manager's start find it.
+  Instance = this;
+}
+
+void _ObjectiveManager::Start() {
+  Instance = this;
+  GetDataFromPrefs();
+  InitObjectives();
+  UpdateUI();
+}
+
+void _ObjectiveManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+std::int32_t* _ObjectiveManager::Target(int kind) {
+  std::int32_t* targets[7] = {&_Coins,        &_Gems,         &_Distance,         &_Score,
+                              &_MagnetsPicks, &_JetPackPicks, &_ScoreBoosterPicks};
+  return (kind >= 0 && kind < 7) ? targets[kind] : nullptr;
+}
+
+int _ObjectiveManager::KindOf(std::string_view key) {
+  for (int k = 0; k < static_cast<int>(kKindKeys.size()); ++k)
+    if (kKindKeys[static_cast<size_t>(k)] == key) return k;
+  return -1;
+}
+
+void _ObjectiveManager::GetDataFromPrefs() {
+  for (int k = 0; k < 7; ++k)
+    *Target(k) = prefs::PlayerPrefs::GetInt(kStored[k].key, kStored[k].whenAbsent);
+  currentIndex = prefs::PlayerPrefs::GetInt(kIndexKey, 0);
+  // The stored index is outside input: one the list cannot hold restarts the list.
+  if (currentIndex < 0 || currentIndex >= static_cast<std::int32_t>(kKindKeys.size())) {
+    engine::LogWarning("_ObjectiveManager",
+                       "stored objective index " + std::to_string(currentIndex) +
+                           " is out of range; starting at the first objective");
+    currentIndex = 0;
+  }
+  IsComplete = false;
+}
+
+void _ObjectiveManager::SetDataToPrefs() {
+  for (int k = 0; k < 7; ++k) prefs::PlayerPrefs::SetInt(kStored[k].key, *Target(k));
+  prefs::PlayerPrefs::SetInt(kIndexKey, currentIndex);
+}
+
+std::string _ObjectiveManager::DisplayText(int kind, std::int32_t n) {
+  const std::string v = std::to_string(n);
+  switch (kind) {
+    case 0:
+      return "单次跑酷收集 " + v + " 金币";
+    case 1:
+      return "单次跑酷收集 " + v + " 宝石";
+    case 2:
+      return "单次跑酷距离达到 " + v + " 米";
+    case 3:
+      return "单次跑酷成绩达到 " + v + " 分数";
+    case 4:
+      return "单次跑酷捡起 " + v + " 次磁铁道具";
+    case 5:
+      return "单次跑酷捡起 " + v + " 次飞行道具";
+    case 6:
+      return "单次跑酷捡起 " + v + " 次分数加速器";
+    default:
+      return {};
+  }
+}
+
+void _ObjectiveManager::InitObjectives() {
+  for (int k = 0; k < 7; ++k) _objectivesList.push_back(DisplayText(k, *Target(k)));
+}
+
+std::array<std::string, 3> _ObjectiveManager::Lines() const {
+  std::array<std::string, 3> lines;
+  const int n = static_cast<int>(_objectivesList.size());
+  if (n == 0) return lines;
+  for (int line = 0; line < 3; ++line) {
+    const int p = (((currentIndex + line) % n) + n) % n;
+    lines[static_cast<size_t>(line)] =
+        std::to_string(p + 1) + ". " + _objectivesList[static_cast<size_t>(p)];
+  }
+  return lines;
+}
+
+void _ObjectiveManager::UpdateUI() {
+  const auto lines = Lines();
+  engine::Text* texts[3] = {mission1Text, mission2Text, mission3Text};
+  for (int i = 0; i < 3; ++i)
+    if (texts[i]) texts[i]->text = lines[static_cast<size_t>(i)];
+}
+
+bool _ObjectiveManager::GetCurrentObjective(std::string_view value) const {
+  // An entry's kind is its position in the list: seven entries, one per kind, in key order.
+  const int kind = KindOf(value);
+  return kind >= 0 && kind == currentIndex;
+}
+
+void _ObjectiveManager::IsObjectiveComplete(std::int32_t value, std::string_view key) {
+  if (key.empty() || IsComplete) return;
+  const int kind = KindOf(key);
+  if (kind < 0 || kind != currentIndex) return;
+  std::int32_t* target = Target(kind);
+  if (value < *target) return;
+  // Stored targets are outside input: growth saturates instead of overflowing.
+  const std::int64_t grown =
+      kind <= 3 ? static_cast<std::int64_t>(*target) * 2 : static_cast<std::int64_t>(*target) + 2;
+  *target = static_cast<std::int32_t>(std::min<std::int64_t>(grown, INT32_MAX));
+  const int n = _objectivesList.empty() ? static_cast<int>(kKindKeys.size())
+                                        : static_cast<int>(_objectivesList.size());
+  currentIndex = (currentIndex + 1) % n;
+  IsComplete = true;
+  SetDataToPrefs();
+}
+
+}  // namespace ld
