@@ -1,12 +1,19 @@
 #include "core/run_objectives.h"
 
+#include "progress/objective_manager.h"
+
 namespace ld {
 
-// Wired to the objective manager once it exists.
-void RunObjectives::Reload() {}
-bool RunObjectives::IsCurrent(std::string_view) {
-  return false;
+void RunObjectives::Reload() {
+  if (_ObjectiveManager::Instance) _ObjectiveManager::Instance->GetDataFromPrefs();
 }
-void RunObjectives::Report(std::int32_t, std::string_view) {}
+
+bool RunObjectives::IsCurrent(std::string_view key) {
+  return _ObjectiveManager::Instance && _ObjectiveManager::Instance->GetCurrentObjective(key);
+}
+
+void RunObjectives::Report(std::int32_t value, std::string_view key) {
+  if (_ObjectiveManager::Instance) _ObjectiveManager::Instance->IsObjectiveComplete(value, key);
+}
 
 }  // namespace ld
