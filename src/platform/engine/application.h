@@ -21,7 +21,8 @@ struct Application {
 };
 
 struct ScreenCapture {
-  // Writes a PNG of the next drawn frame; without a renderer the request is logged and dropped.
+  // Asks for a PNG of the next drawn frame. The request waits in the engine until a front end takes
+  // it (Engine::TakeScreenshotRequests); a headless run keeps it queued.
   static void CaptureScreenshot(std::string_view path);
 };
 

@@ -118,11 +118,5 @@ class Component : public Object {
 
 }  // namespace ld::engine
 
+// Component::GetComponent is defined in game_object.h, after GameObject is complete.
 #include "platform/engine/game_object.h"
-
-namespace ld::engine {
-template <class T>
-T* Component::GetComponent() const {
-  return gameObject().template GetComponent<T>();
-}
-}  // namespace ld::engine

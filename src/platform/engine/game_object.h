@@ -72,7 +72,10 @@ class GameObject final : public Object {
  private:
   friend class Engine;
   friend class Component;
+  friend class Transform;
   void Attach(std::unique_ptr<Component> component);
+  // After a parent change: runs activation or deactivation if activeInHierarchy changed.
+  void HierarchyActivityChanged(bool wasActive);
 
   Engine* engine_;
   Transform transform_;
@@ -82,7 +85,13 @@ class GameObject final : public Object {
   bool built_ = false;    // its builder has finished (Awake may run)
   bool keep_ = false;     // survives scene loads
   bool destroyPending_ = false;
+  bool dead_ = false;  // torn down (OnDestroy ran); freed at the end of the destruction stage
 };
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject().template GetComponent<T>();
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {

@@ -1,0 +1,64 @@
+#include "platform/engine/scheduler.h"
+
+#include <algorithm>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+
+namespace ld::engine {
+
+void Scheduler::Insert(const Call& call) {
+  queue_.insert(std::upper_bound(queue_.begin(), queue_.end(), call, Later), call);
+}
+
+void Scheduler::Schedule(Component& target, const NamedMethod& method, double due, float period) {
+  Insert({due, nextSeq_++, &target, &method, period});
+}
+
+void Scheduler::Cancel(const Component& target, std::string_view name) {
+  std::erase_if(queue_,
+                [&](const Call& c) { return c.target == &target && c.method->name == name; });
+  // A call already taken out for this drain must not fire either.
+  for (std::size_t i = firingIndex_; i < firing_.size(); ++i)
+    if (firing_[i].target == &target && firing_[i].method->name == name)
+      firing_[i].target = nullptr;
+}
+
+void Scheduler::CancelAll(const Component& target) {
+  std::erase_if(queue_, [&](const Call& c) { return c.target == &target; });
+  for (std::size_t i = firingIndex_; i < firing_.size(); ++i)
+    if (firing_[i].target == &target) firing_[i].target = nullptr;
+}
+
+bool Scheduler::IsPending(const Component& target, std::string_view name) const {
+  for (const Call& c : queue_)
+    if (c.target == &target && c.method->name == name) return true;
+  for (std::size_t i = firingIndex_; i < firing_.size(); ++i)
+    if (firing_[i].target == &target && firing_[i].method->name == name) return true;
+  return false;
+}
+
+void Scheduler::RunDue(double now) {
+  while (!queue_.empty() && queue_.back().due <= now) {
+    firing_.push_back(queue_.back());
+    queue_.pop_back();
+  }
+  // firingIndex_ counts the calls already handled, so that Cancel and IsPending see only those
+  // still to come. It is advanced before each call: the call may cancel itself or others.
+  for (firingIndex_ = 0; firingIndex_ < firing_.size();) {
+    const Call call = firing_[firingIndex_++];
+    if (!call.target || call.target->gameObject().destroyed()) continue;
+    // Re-armed before it runs, so that the method may cancel its own repetition.
+    if (call.period > 0.0f)
+      Insert({call.due + call.period, nextSeq_++, call.target, call.method, call.period});
+    call.method->fn(*call.target);
+  }
+  firing_.clear();
+  firingIndex_ = 0;
+}
+
+void Scheduler::DropDestroyed() {
+  std::erase_if(queue_, [](const Call& c) { return c.target->gameObject().destroyed(); });
+}
+
+}  // namespace ld::engine

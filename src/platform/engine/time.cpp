@@ -1,0 +1,63 @@
+#include "platform/engine/time.h"
+
+#include <cmath>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+namespace ld::engine {
+namespace {
+
+const TimeState* Clock() {
+  if (Engine* e = Engine::current()) return &e->time();
+  LogError("Time", "no engine is running");
+  return nullptr;
+}
+
+}  // namespace
+
+float Time::deltaTime() {
+  const TimeState* t = Clock();
+  return t ? t->deltaTime : 0.0f;
+}
+
+float Time::unscaledDeltaTime() {
+  const TimeState* t = Clock();
+  return t ? t->unscaledDeltaTime : 0.0f;
+}
+
+float Time::time() {
+  const TimeState* t = Clock();
+  return t ? t->time : 0.0f;
+}
+
+float Time::unscaledTime() {
+  const TimeState* t = Clock();
+  return t ? t->unscaledTime : 0.0f;
+}
+
+float Time::timeScale() {
+  const TimeState* t = Clock();
+  return t ? t->timeScale : 1.0f;
+}
+
+void Time::SetTimeScale(float scale) {
+  Engine* e = Engine::current();
+  if (!e) {
+    LogError("Time", "SetTimeScale with no engine running");
+    return;
+  }
+  e->time().timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+}
+
+float Time::fixedDeltaTime() {
+  const TimeState* t = Clock();
+  return t ? t->fixedDeltaTime : 0.02f;
+}
+
+int Time::frameCount() {
+  const TimeState* t = Clock();
+  return t ? t->frameCount : 0;
+}
+
+}  // namespace ld::engine
