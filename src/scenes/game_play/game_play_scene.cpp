@@ -1,16 +1,112 @@
 #include "scenes/game_play/game_play_scene.h"
 
+#include "audio/run_sounds.h"
+#include "audio/sound_fx_manager.h"
+#include "core/game_manager.h"
+#include "core/run_back_key.h"
 #include "platform/engine/engine.h"
+#include "player/camera_follow_script.h"
+#include "player/swipe_control.h"
+#include "scenes/game_play/game_over_stage.h"
+#include "scenes/game_play/run_hud.h"
+#include "scenes/game_play/runner_rig.h"
+#include "scenes/game_play/scene_kit.h"
 #include "scenes/track/track_scene.h"
 
 namespace ld::scenes {
 
+namespace {
+
+// Lanes 3 units apart: wide enough to read at a glance behind the runner, and at the sideways speed
+// of 30 units a second one lane change takes a tenth of a second.
+constexpr float kLaneSpacing = 3.0f;
+
+// Behind and above the runner, looking slightly down the track.
+constexpr glm::vec3 kCameraOffset{0.0f, 6.4f, -9.6f};
+constexpr float kCameraPitchDegrees = 14.0f;
+
+engine::AudioSource& Source(engine::Transform* parent, const char* name, std::string_view clip,
+                            float volume, bool loop = false) {
+  auto& object = engine::CreateObject(name, parent);
+  auto& source = object.AddComponent<engine::AudioSource>();
+  source.clip = sounds::Get(*engine::Engine::current(), clip);
+  source.loop = loop;
+  source.SetVolume(volume);
+  return source;
+}
+
+SoundFxManager& BuildSounds() {
+  auto& root = engine::CreateObject("SoundFxManager");
+  auto& fx = root.AddComponent<SoundFxManager>();
+  engine::Transform* t = &root.transform();
+  fx.gameMusic = &Source(t, "gameMusic", sounds::kRunMusic, 0.55f, true);
+  fx.gameMusic->playOnAwake = true;  // the run music starts with the scene
+  fx.buttonTapSound = &Source(t, "buttonTapSound", sounds::kButtonTap, 0.9f);
+  fx.jumpSound = &Source(t, "jumpSound", sounds::kJump, 0.7f);
+  fx.coinCollectSound = &Source(t, "coinCollectSound", sounds::kCoin, 0.6f);
+  fx.gameOverSound = &Source(t, "gameOverSound", sounds::kGameOver, 0.9f);
+  fx.whopSound = &Source(t, "whopSound", sounds::kWhop, 1.0f);
+  fx.gameOverMenuSound = &Source(t, "gameOverMenuSound", sounds::kGameOverMenu, 0.8f);
+  fx._ButtonClickSound = sounds::Get(*engine::Engine::current(), sounds::kButtonClick);
+  return fx;
+}
+
+void SetTheSky(engine::Engine& engine) {
+  engine::RenderSettings& sky = engine.renderSettings();
+  sky.lightDirection = {-0.35f, -1.0f, 0.45f};
+  sky.lightColor = {1.0f, 0.96f, 0.88f};
+  sky.ambientColor = {0.5f, 0.55f, 0.66f};
+  sky.fogColor = {0.62f, 0.8f, 0.98f};
+  sky.fogStart = 70.0f;
+  sky.fogEnd = 240.0f;
+}
+
+}  // namespace
+
 void BuildGamePlay() {
-  // Placeholder until the run is built: a camera and the track.
+  engine::Engine& engine = *engine::Engine::current();
+  SetTheSky(engine);
+  sounds::RegisterAll(engine);
+
+  SoundFxManager& fx = BuildSounds();
+
+  auto& managerObject = engine::CreateObject("GameManager");
+  GameManager& manager = managerObject.AddComponent<GameManager>();
+  manager.lanePositions = {-kLaneSpacing, 0.0f, kLaneSpacing};
+  manager.platformCurveAmount = {0.0f, 0.0f, 0.0f, 0.0f};
+
+  RunnerRig runner = BuildRunner({manager.lanePositions[1], 0.0f, 0.0f});
+  manager._SantaGirl = {runner.characters[0], runner.characters[1]};
+
   auto& camera = engine::CreateObject("Main Camera");
   camera.tag = "MainCamera";
-  camera.transform().localPosition = {0.0f, 12.0f, -20.0f};
-  camera.AddComponent<engine::Camera>();
+  camera.transform().localPosition = runner.root->transform().localPosition + kCameraOffset;
+  camera.transform().SetLocalEulerAngles({kCameraPitchDegrees, 0.0f, 0.0f});
+  auto& lens = camera.AddComponent<engine::Camera>();
+  lens.fieldOfView = 62.0f;
+  lens.farClip = 320.0f;
+  lens.backgroundColor = {0.55f, 0.76f, 0.98f, 1.0f};
+  camera.AddComponent<CameraFollowScript>();
+
+  RunHud hud = BuildRunHud("GamePlayGUI");
+  for (engine::Button* button : {hud.restart, hud.mainMenu, hud.doubleGems, hud.pause})
+    button->AddListener(fx, "ButtonClickSound");
+
+  // The game-over figure stands in front of the camera, above the panel, once the panel is up.
+  auto& stage = kit::Node("Game Over Stage", &camera.transform(), {0.0f, 0.9f, 5.2f},
+                          {-kCameraPitchDegrees, 180.0f, 0.0f});
+  auto& stageContent = kit::Node("Game Over Characters", &stage.transform(), {0, 0, 0});
+  auto& stageScript = stage.AddComponent<GameOverStage>();
+  stageScript.panel = hud.gui->gameOverScreenPrefab;
+  stageScript.content = &stageContent;
+  engine::GameObject* gameOverCharacters[2] = {nullptr, nullptr};
+  BuildGameOverCharacters(&stageContent.transform(), gameOverCharacters);
+  manager._GameOverCharacters = {gameOverCharacters[0], gameOverCharacters[1]};
+
+  engine::CreateObject("SwipeControl").AddComponent<SwipeControl>();
+  auto& back = engine::CreateObject("RunBackKey").AddComponent<RunBackKey>();
+  hud.pause->AddListener(back, "LeaveRun");
+
   BuildTrack();
 }
 

@@ -1,0 +1,149 @@
+#include "scenes/game_play/run_hud.h"
+
+#include "scenes/game_play/scene_kit.h"
+#include "scenes/game_play/ui_kit.h"
+
+namespace ld::scenes {
+
+namespace {
+
+using engine::TextAnchor;
+using kit::Rgb;
+using namespace ui;
+
+const glm::vec4 kInk = Rgb(0x141b33, 0.82f);
+const glm::vec4 kCard = Rgb(0x1b2540, 0.95f);
+const glm::vec4 kRow = Rgb(0x2a3a66);
+const glm::vec4 kGold = Rgb(0xffc928);
+const glm::vec4 kGem = Rgb(0x3ee0f0);
+const glm::vec4 kWhite{1.0f};
+const glm::vec4 kMuted = Rgb(0xa9b8e0);
+
+// A coin: a gold disc with a lighter centre.
+void CoinIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset, float size) {
+  auto& coin = Panel("Coin Icon", parent, anchor, offset, {size, size}, kGold, size * 0.5f);
+  Panel("Shine", &coin.transform(), kCenter, {0, 0}, {size * 0.55f, size * 0.55f}, Rgb(0xffe680),
+        size * 0.28f);
+}
+
+// A gem: a cyan rounded square with a white glint.
+void GemIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset, float size) {
+  auto& gem = Panel("Gem Icon", parent, anchor, offset, {size * 0.86f, size}, kGem, size * 0.22f);
+  Panel("Glint", &gem.transform(), {0.3f, 0.7f}, {0, 0}, {size * 0.22f, size * 0.22f}, kWhite,
+        size * 0.11f);
+}
+
+// A counter pill: icon on the left, number on the right.
+engine::Text& Counter(const char* name, engine::Transform* parent, glm::vec2 offset, bool gem) {
+  auto& pill = Panel(name, parent, kTopRight, offset, {236, 74}, kInk, 37);
+  if (gem)
+    GemIcon(&pill.transform(), kLeft, {14, 0}, 50);
+  else
+    CoinIcon(&pill.transform(), kLeft, {12, 0}, 52);
+  return Label(std::string(name) + " Text", &pill.transform(), kRight, {-22, 0}, {150, 70}, "0", 46,
+               kWhite, TextAnchor::MiddleRight, true);
+}
+
+// A game-over row: icon, title, this run's count, and the saved total.
+void ResultRow(engine::Transform* card, float y, const char* title, bool gem,
+               engine::Text*& current, engine::Text*& total) {
+  auto& row = Panel(std::string(title) + " Row", card, kTop, {0, y}, {560, 100}, kRow, 24);
+  if (gem)
+    GemIcon(&row.transform(), kLeft, {22, 0}, 52);
+  else
+    CoinIcon(&row.transform(), kLeft, {20, 0}, 56);
+  Label(std::string(title) + " Title", &row.transform(), kLeft, {92, 14}, {160, 36}, title, 26,
+        kMuted, TextAnchor::MiddleLeft, true);
+  current = &Label(std::string(title) + " Run", &row.transform(), kLeft, {92, -16}, {170, 54}, "0",
+                   48, kWhite, TextAnchor::MiddleLeft, true);
+  Label(std::string(title) + " Total Title", &row.transform(), kRight, {-24, 18}, {200, 32},
+        "TOTAL", 24, kMuted, TextAnchor::MiddleRight, true);
+  total = &Label(std::string(title) + " Total", &row.transform(), kRight, {-24, -16}, {240, 48},
+                 "0", 40, gem ? kGem : kGold, TextAnchor::MiddleRight, true);
+}
+
+}  // namespace
+
+RunHud BuildRunHud(const char* objectName) {
+  RunHud hud;
+  auto& root = engine::CreateObject(objectName);
+  root.AddComponent<engine::Canvas>().referenceResolution = {720.0f, 1280.0f};
+  root.AddComponent<engine::RectTransform>().Stretch();
+  GamePlayGUI& gui = root.AddComponent<GamePlayGUI>();
+  hud.gui = &gui;
+  engine::Transform* canvas = &root.transform();
+
+  // --- in-run HUD ------------------------------------------------------------------------------
+  auto& panel = Stretched("HUD", canvas);
+  gui.hudPanel = &panel;
+  engine::Transform* hp = &panel.transform();
+
+  auto& scoreBox = Panel("Score Box", hp, kTopLeft, {22, -22}, {272, 124}, kInk, 30);
+  Label("Score Title", &scoreBox.transform(), kTop, {0, -8}, {240, 34}, "SCORE", 26, kGold,
+        TextAnchor::MiddleCenter, true);
+  gui.scoreText = &Label("Score", &scoreBox.transform(), kBottom, {0, 6}, {260, 80}, "0", 70,
+                         kWhite, TextAnchor::MiddleCenter, true);
+
+  gui.coinText = &Counter("Coins", hp, {-22, -22}, false);
+  gui.gemText = &Counter("Gems", hp, {-22, -106}, true);
+
+  hud.pause = &PushButton("Pause", hp, kTop, {0, -26}, {96, 96}, Rgb(0xff7a2f), "II", 46);
+
+  auto& power = Panel("Power Up", hp, kTopLeft, {22, -160}, {272, 46}, kInk, 23);
+  gui.powerUp = &power.gameObject();
+  auto& fill = Panel("Fill Bar", &power.transform(), kLeft, {8, 0}, {256, 30}, Rgb(0xff9f1c), 15);
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.SetFillAmount(1.0f);
+  gui.FillBar = &fill;
+  power.gameObject().SetActive(false);
+
+  auto& badge = Panel("Power 2x", hp, kTopLeft, {22, -218}, {120, 70}, kGold, 22);
+  Label("Power 2x Text", &badge.transform(), kCenter, {0, 0}, {120, 70}, "2x", 50, Rgb(0x5a2d00),
+        TextAnchor::MiddleCenter, true);
+  gui.Power_2x = &badge.gameObject();
+  badge.gameObject().SetActive(false);
+
+  // --- before the first press -------------------------------------------------------------------
+  auto& prompt = Panel("Tap To Start", canvas, kCenter, {0, -190}, {600, 190}, kInk, 40);
+  Label("Tap Title", &prompt.transform(), kTop, {0, -18}, {580, 96}, "TAP TO START", 72, kGold,
+        TextAnchor::MiddleCenter, true);
+  Label("Tap Hint", &prompt.transform(), kBottom, {0, 18}, {580, 54},
+        "swipe to change lanes, jump and roll", 30, kWhite, TextAnchor::MiddleCenter, false);
+  gui.tapToStart = &prompt.gameObject();
+
+  auto& loading = Label("Loading", canvas, kBottom, {0, 50}, {400, 50}, "LOADING...", 30, kMuted,
+                        TextAnchor::MiddleCenter, true);
+  gui.Loading = &loading.gameObject();
+
+  // --- game over -------------------------------------------------------------------------------
+  auto& over = Stretched("Game Over", canvas);
+  over.transform().localScale = glm::vec3(0.001f);  // grown in by the summary
+  gui.gameOverScreenPrefab = &over;
+  engine::Transform* op = &over.transform();
+  auto& card = Panel("Card", op, kCenter, {0, -150}, {620, 880}, kCard, 40);
+  engine::Transform* cp = &card.transform();
+  Panel("Card Band", cp, kTop, {0, 0}, {620, 140}, Rgb(0xe8372c), 40);
+  Label("Game Over Title", cp, kTop, {0, -20}, {600, 100}, "GAME OVER", 76, kWhite,
+        TextAnchor::MiddleCenter, true);
+  Label("Final Score Title", cp, kTop, {0, -160}, {560, 40}, "FINAL SCORE", 30, kMuted,
+        TextAnchor::MiddleCenter, true);
+  gui._Current_Score_Text = &Label("Final Score", cp, kTop, {0, -200}, {580, 120}, "0", 104, kGold,
+                                   TextAnchor::MiddleCenter, true);
+  ResultRow(cp, -340, "COINS", false, gui._Current_Coins_Text, gui._Total_Coins_Text);
+  ResultRow(cp, -456, "GEMS", true, gui.gemTextGO, gui.gemTextTotal);
+  hud.doubleGems =
+      &PushButton("Double Gems", cp, kTop, {0, -584}, {520, 104}, Rgb(0x8e44ad), "DOUBLE GEMS", 44);
+  Label("Double Hint", &hud.doubleGems->transform(), kBottom, {0, 8}, {500, 28}, "watch a short ad",
+        22, Rgb(0xe6d3f5), TextAnchor::MiddleCenter, false);
+  hud.restart =
+      &PushButton("Restart", cp, kTop, {-142, -730}, {266, 110}, Rgb(0x27ae60), "RESTART", 42);
+  hud.mainMenu =
+      &PushButton("Main Menu", cp, kTop, {142, -730}, {266, 110}, Rgb(0x2f80ed), "MAIN MENU", 40);
+
+  hud.restart->AddListener(gui, "RestartButtonClicked");
+  hud.mainMenu->AddListener(gui, "MainMenuButtonClicked");
+  hud.doubleGems->AddListener(gui, "DoubelGem");
+  return hud;
+}
+
+}  // namespace ld::scenes
