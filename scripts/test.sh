@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and tests twice: a Release build and an
+# AddressSanitizer/UndefinedBehaviorSanitizer build. The end-to-end window test runs under a
+# virtual X server (xvfb-run), so no real display is needed.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+
+"$root/scripts/setup.sh"
+
+run_suite() {
+  local build="$1"
+  shift
+  echo "=== configure $build ($*)"
+  cmake -S "$root" -B "$build" "$@"
+  echo "=== build $build"
+  cmake --build "$build" -j"$jobs"
+  echo "=== test $build"
+  # xvfb-run gives the window test a display; -a picks a free server number.
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900
+}
+
+run_suite "$root/build-release" -DCMAKE_BUILD_TYPE=Release
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
+  run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLD_SANITIZE=ON
+echo "=== all tests passed"

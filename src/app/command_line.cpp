@@ -1,0 +1,101 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace ld::app {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  if (text.empty()) return false;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return false;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+         width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: lanedash [options]\n"
+         "  --headless         run without a window or sound (fixed 1/60 s frames)\n"
+         "  --frames N         stop after N frames (headless default 600)\n"
+         "  --seed S           seed of the random generator (default 1)\n"
+         "  --prefs PATH       preferences file (default: the user's data folder)\n"
+         "  --scene NAME       first scene: \"Main Menu\" (default), \"Game Play\" or \"sample\"\n"
+         "  --size WxH         window size (default 450x800)\n"
+         "  --screenshot FILE  write a PNG of the last frame (needs --frames, not --headless)\n"
+         "  --font PATH        font file (default: WenQuanYi Micro Hei, package "
+         "fonts-wqy-microhei)\n"
+         "  --help             this text\n"
+         "play: swipe with the mouse or a finger, or use the arrow keys / WASD; Escape is back\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine options;
+  const auto fail = [](std::string message) {
+    return ParseResult{std::nullopt, std::move(message)};
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i];
+    std::string value;
+    bool hasValue = false;
+    if (const auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = flag.substr(eq + 1);
+      flag = flag.substr(0, eq);
+      hasValue = true;
+    }
+    const auto needValue = [&]() -> bool {
+      if (hasValue) return true;
+      if (i + 1 >= args.size()) return false;
+      value = args[++i];
+      return true;
+    };
+    const bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--prefs" ||
+                            flag == "--scene" || flag == "--size" || flag == "--screenshot" ||
+                            flag == "--font";
+    if (flag == "--help" || flag == "-h") {
+      options.help = true;
+    } else if (flag == "--headless") {
+      options.headless = true;
+    } else if (!takesValue) {
+      return fail("unknown option " + args[i]);
+    } else if (!needValue()) {
+      return fail(flag + " needs a value");
+    } else if (flag == "--frames") {
+      if (!ParseNumber(value, options.frames) || options.frames < 0)
+        return fail("--frames needs a whole number >= 0, not '" + value + "'");
+    } else if (flag == "--seed") {
+      if (!ParseNumber(value, options.seed))
+        return fail("--seed needs a whole number, not '" + value + "'");
+      options.seedGiven = true;
+    } else if (flag == "--prefs") {
+      if (value.empty()) return fail("--prefs needs a path");
+      options.prefsPath = value;
+    } else if (flag == "--scene") {
+      options.scene = value;
+    } else if (flag == "--size") {
+      if (!ParseSize(value, options.width, options.height))
+        return fail("--size needs WIDTHxHEIGHT between 64 and 8192, not '" + value + "'");
+      options.sizeGiven = true;
+    } else if (flag == "--screenshot") {
+      if (value.empty()) return fail("--screenshot needs a file name");
+      options.screenshot = value;
+    } else if (flag == "--font") {
+      options.fontPath = value;
+    }
+  }
+  if (!options.screenshot.empty() && options.headless)
+    return fail("--screenshot needs the window: headless runs draw nothing");
+  if (!options.screenshot.empty() && options.frames < 0)
+    return fail("--screenshot needs --frames N: the picture is of the last frame");
+  return {options, {}};
+}
+
+}  // namespace ld::app

@@ -1,0 +1,33 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ld::app {
+
+struct CommandLine {
+  bool headless = false;
+  int frames = -1;  // -1: until quit (windowed) or the headless default
+  std::uint64_t seed = 1;
+  bool seedGiven = false;
+  std::string prefsPath;  // empty: the user's data folder
+  std::string scene = "Main Menu";
+  int width = 450;
+  int height = 800;
+  bool sizeGiven = false;
+  std::string screenshot;
+  std::string fontPath;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<CommandLine> options;  // empty on an error
+  std::string error;                   // what was wrong, for the usage message
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace ld::app

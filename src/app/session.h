@@ -1,0 +1,47 @@
+#pragma once
+// One game session: the engine with every scene registered, the preferences store installed for the
+// game (committed at the end of every frame and when the session ends), and the game's sound clips.
+// main() and the tests build one of these; the front end (window or headless) then runs it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/engine.h"
+#include "platform/prefs/store.h"
+
+namespace ld::app {
+
+struct SessionOptions {
+  std::uint64_t seed = 1;
+  std::string prefsPath;       // empty: the default path in the user's data folder
+  bool inMemoryPrefs = false;  // nothing written to disk (tests)
+  int screenWidth = 720;
+  int screenHeight = 1280;
+};
+
+class Session {
+ public:
+  explicit Session(const SessionOptions& options);
+  ~Session();  // commits the store and uninstalls it
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  engine::Engine& engine() { return *engine_; }
+  prefs::Store& store() { return *store_; }
+  const std::string& prefsPath() const { return prefsPath_; }
+
+  // Asks for the first scene (loaded by the next frame); false for an unknown name.
+  bool Start(std::string_view sceneName);
+  // Steps `frames` frames of 1/60 s with no window; stops early when the game quits.
+  void RunHeadless(int frames);
+  // Makes the writes so far durable (the end-of-frame hook does this every frame).
+  void Commit();
+
+ private:
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<prefs::Store> store_;
+  std::string prefsPath_;
+};
+
+}  // namespace ld::app

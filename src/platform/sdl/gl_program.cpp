@@ -1,0 +1,77 @@
+#include "platform/sdl/gl_program.h"
+
+#include <vector>
+
+#include "platform/engine/log.h"
+
+namespace ld::sdl {
+namespace {
+
+GLuint Compile(std::string_view name, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1));
+    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    engine::LogError("Renderer", std::string(name) +
+                                     (kind == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+                                     " shader: " + log.data());
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+GlProgram::~GlProgram() {
+  if (program_) glDeleteProgram(program_);
+}
+
+bool GlProgram::Build(std::string_view name, const char* vertexSource, const char* fragmentSource) {
+  name_ = name;
+  const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
+  const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return false;
+  }
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glBindAttribLocation(program_, 0, "aPosition");
+  glBindAttribLocation(program_, 1, "aNormal");
+  glBindAttribLocation(program_, 2, "aUv");
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    GLint length = 0;
+    glGetProgramiv(program_, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1));
+    glGetProgramInfoLog(program_, length, nullptr, log.data());
+    engine::LogError("Renderer", std::string(name) + " link: " + log.data());
+    glDeleteProgram(program_);
+    program_ = 0;
+    return false;
+  }
+  return true;
+}
+
+GLint GlProgram::Uniform(const char* name) {
+  auto it = uniforms_.find(name);
+  if (it != uniforms_.end()) return it->second;
+  const GLint location = glGetUniformLocation(program_, name);
+  uniforms_.emplace(name, location);
+  return location;
+}
+
+}  // namespace ld::sdl

@@ -1,0 +1,30 @@
+#pragma once
+// A linked GLES 3 shader program (RAII) with cached uniform locations.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <GLES3/gl3.h>
+
+namespace ld::sdl {
+
+class GlProgram {
+ public:
+  GlProgram() = default;
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  // Compiles and links; on failure logs the driver's message under "Renderer" and returns false.
+  bool Build(std::string_view name, const char* vertexSource, const char* fragmentSource);
+  void Use() const { glUseProgram(program_); }
+  GLint Uniform(const char* name);
+  bool valid() const { return program_ != 0; }
+
+ private:
+  GLuint program_ = 0;
+  std::string name_;
+  std::unordered_map<std::string, GLint> uniforms_;
+};
+
+}  // namespace ld::sdl

@@ -1,0 +1,126 @@
+#include "platform/sdl/mesh_library.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace ld::sdl {
+namespace {
+
+void AddTriangle(std::vector<MeshVertex>& out, const MeshVertex& a, const MeshVertex& b,
+                 const MeshVertex& c) {
+  out.push_back(a);
+  out.push_back(b);
+  out.push_back(c);
+}
+
+// A flat quad from four corners in counter-clockwise order; the normal comes from the winding.
+void AddQuad(std::vector<MeshVertex>& out, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
+  const glm::vec3 n = glm::normalize(glm::cross(p1 - p0, p2 - p0));
+  const MeshVertex v0{p0, n, {0, 0}}, v1{p1, n, {1, 0}}, v2{p2, n, {1, 1}}, v3{p3, n, {0, 1}};
+  AddTriangle(out, v0, v1, v2);
+  AddTriangle(out, v0, v2, v3);
+}
+
+std::vector<MeshVertex> Box() {
+  std::vector<MeshVertex> v;
+  const float h = 0.5f;
+  AddQuad(v, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // +z
+  AddQuad(v, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // -z
+  AddQuad(v, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // +x
+  AddQuad(v, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // -x
+  AddQuad(v, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // +y
+  AddQuad(v, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // -y
+  return v;
+}
+
+std::vector<MeshVertex> Ramp() {
+  std::vector<MeshVertex> v;
+  const float h = 0.5f;
+  // Slope from the bottom edge at -z up to the top edge at +z.
+  AddQuad(v, {-h, -h, -h}, {-h, h, h}, {h, h, h}, {h, -h, -h});
+  AddQuad(v, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h});      // high +z face
+  AddQuad(v, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // bottom
+  const auto side = [&](float x, bool flip) {
+    glm::vec3 a{x, -h, -h}, b{x, -h, h}, c{x, h, h};
+    if (flip) std::swap(a, b);
+    const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    AddTriangle(v, {a, n, {0, 0}}, {b, n, {1, 0}}, {c, n, {1, 1}});
+  };
+  side(h, false);
+  side(-h, true);
+  return v;
+}
+
+std::vector<MeshVertex> Cylinder() {
+  std::vector<MeshVertex> v;
+  constexpr int kSegments = 20;
+  const float h = 0.5f, r = 0.5f;
+  for (int i = 0; i < kSegments; ++i) {
+    const float a0 = 2.0f * std::numbers::pi_v<float> * i / kSegments;
+    const float a1 = 2.0f * std::numbers::pi_v<float> * (i + 1) / kSegments;
+    const glm::vec3 d0{std::cos(a0), 0, std::sin(a0)}, d1{std::cos(a1), 0, std::sin(a1)};
+    const float u0 = float(i) / kSegments, u1 = float(i + 1) / kSegments;
+    const MeshVertex b0{d0 * r + glm::vec3(0, -h, 0), d0, {u0, 0}};
+    const MeshVertex b1{d1 * r + glm::vec3(0, -h, 0), d1, {u1, 0}};
+    const MeshVertex t0{d0 * r + glm::vec3(0, h, 0), d0, {u0, 1}};
+    const MeshVertex t1{d1 * r + glm::vec3(0, h, 0), d1, {u1, 1}};
+    AddTriangle(v, b0, t1, b1);
+    AddTriangle(v, b0, t0, t1);
+    const glm::vec3 up{0, 1, 0}, down{0, -1, 0};
+    const auto capUv = [](glm::vec3 d) { return glm::vec2(0.5f + d.x * 0.5f, 0.5f + d.z * 0.5f); };
+    AddTriangle(v, {{0, h, 0}, up, {0.5f, 0.5f}}, {t1.position, up, capUv(d1)},
+                {t0.position, up, capUv(d0)});
+    AddTriangle(v, {{0, -h, 0}, down, {0.5f, 0.5f}}, {b0.position, down, capUv(d0)},
+                {b1.position, down, capUv(d1)});
+  }
+  return v;
+}
+
+std::vector<MeshVertex> Sphere() {
+  std::vector<MeshVertex> v;
+  constexpr int kRings = 12, kSegments = 18;
+  const auto at = [](int ring, int seg) {
+    const float theta = std::numbers::pi_v<float> * ring / kRings;  // from +y down
+    const float phi = 2.0f * std::numbers::pi_v<float> * seg / kSegments;
+    const glm::vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta),
+                      std::sin(theta) * std::sin(phi)};
+    return MeshVertex{n * 0.5f, n, {float(seg) / kSegments, 1.0f - float(ring) / kRings}};
+  };
+  for (int r = 0; r < kRings; ++r) {
+    for (int s = 0; s < kSegments; ++s) {
+      const MeshVertex a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1), d = at(r, s + 1);
+      if (r > 0) AddTriangle(v, a, d, c);
+      if (r < kRings - 1) AddTriangle(v, a, c, b);
+    }
+  }
+  return v;
+}
+
+std::vector<MeshVertex> Quad() {
+  std::vector<MeshVertex> v;
+  const float h = 0.5f;
+  AddQuad(v, {h, -h, 0}, {-h, -h, 0}, {-h, h, 0}, {h, h, 0});  // faces -z, toward a camera behind
+  // Texture reads left to right as seen from -z.
+  for (auto& vert : v) vert.uv.x = 1.0f - vert.uv.x;
+  return v;
+}
+
+}  // namespace
+
+std::vector<MeshVertex> BuildUnitMesh(engine::MeshShape shape) {
+  switch (shape) {
+    case engine::MeshShape::Box:
+      return Box();
+    case engine::MeshShape::Ramp:
+      return Ramp();
+    case engine::MeshShape::Cylinder:
+      return Cylinder();
+    case engine::MeshShape::Sphere:
+      return Sphere();
+    case engine::MeshShape::Quad:
+      return Quad();
+  }
+  return Box();
+}
+
+}  // namespace ld::sdl

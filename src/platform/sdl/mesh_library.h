@@ -1,0 +1,22 @@
+#pragma once
+// The unit shapes every MeshRenderer draws, as plain vertex lists (built once, uploaded by the
+// renderer): a 1 x 1 x 1 box centred on the origin, a ramp whose top rises from its low-z end at
+// the bottom to its high-z end at the top, a cylinder along y, a sphere and a quad facing -z.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/render.h"
+
+namespace ld::sdl {
+
+struct MeshVertex {
+  glm::vec3 position;
+  glm::vec3 normal;
+  glm::vec2 uv;
+};
+
+// Triangles, three vertices each, counter-clockwise seen from outside.
+std::vector<MeshVertex> BuildUnitMesh(engine::MeshShape shape);
+
+}  // namespace ld::sdl

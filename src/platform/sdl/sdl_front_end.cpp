@@ -1,0 +1,182 @@
+#include "platform/sdl/sdl_front_end.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/engine/log.h"
+#include "platform/sdl/input_mapper.h"
+#include "platform/sdl/mixer_audio_backend.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/screenshot_writer.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/ui_renderer.h"
+
+namespace ld::sdl {
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+
+struct SdlVideo {
+  bool ok = false;
+  SdlVideo() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+  ~SdlVideo() {
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+  }
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct ContextDeleter {
+  void operator()(void* c) const { SDL_GL_DeleteContext(static_cast<SDL_GLContext>(c)); }
+};
+
+void NoWindow(const char* what) {
+  std::fprintf(stderr,
+               "lanedash: cannot open a window (%s: %s); run with --headless to play without one\n",
+               what, SDL_GetError());
+}
+
+SDL_Window* CreateWindow(const FrontEndOptions& options, bool multisample) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+  return SDL_CreateWindow("Lane Dash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+}
+
+}  // namespace
+
+const char* DefaultFontPath() {
+  return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+}
+
+int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
+  SdlVideo video;
+  if (!video.ok) {
+    NoWindow("no display");
+    return 1;
+  }
+  std::unique_ptr<SDL_Window, WindowDeleter> window(CreateWindow(options, true));
+  std::unique_ptr<void, ContextDeleter> context;
+  if (window) context.reset(SDL_GL_CreateContext(window.get()));
+  if (!context) {
+    // Some drivers refuse multisampling; a plain framebuffer is fine.
+    context.reset();
+    window.reset(CreateWindow(options, false));
+    if (window) context.reset(SDL_GL_CreateContext(window.get()));
+  }
+  if (!window || !context) {
+    NoWindow(window ? "no OpenGL ES 3 context" : "no window");
+    return 1;
+  }
+  SDL_GL_MakeCurrent(window.get(), context.get());
+  if (SDL_GL_SetSwapInterval(1) != 0) engine::Log("Window", "no vsync");
+  engine::Log("Window", std::string("GL: ") +
+                            reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " / " +
+                            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+  const std::string fontPath = options.fontPath.empty() ? DefaultFontPath() : options.fontPath;
+  std::unique_ptr<TextCache> text;
+  if (std::filesystem::exists(fontPath)) text = std::make_unique<TextCache>(fontPath);
+  if (!text || !text->available()) {
+    std::fprintf(stderr,
+                 "lanedash: font not usable: %s; install the package fonts-wqy-microhei or pass "
+                 "--font PATH (running without text)\n",
+                 fontPath.c_str());
+    text.reset();
+  }
+
+  // Audio is optional: without a device the game runs silently.
+  std::unique_ptr<MixerAudioBackend> audio = MixerAudioBackend::Open();
+  engine.SetAudioBackend(audio.get());
+  struct AudioDetach {
+    engine::Engine& engine;
+    ~AudioDetach() { engine.SetAudioBackend(nullptr); }
+  } audioDetach{engine};
+
+  {
+    // The GL objects must go before the context: keep them in this scope.
+    SceneRenderer scene;
+    UiRenderer ui;
+    if (!scene.ready()) {
+      std::fprintf(stderr, "lanedash: the GLES 3 shaders did not build (see the log)\n");
+      return 1;
+    }
+    InputMapper input;
+    engine.hooks().openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
+
+    int exitCode = 0;
+    bool running = true;
+    bool minimized = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
+      glm::ivec2 windowSize, drawable;
+      SDL_GetWindowSize(window.get(), &windowSize.x, &windowSize.y);
+      SDL_GL_GetDrawableSize(window.get(), &drawable.x, &drawable.y);
+      input.SetSizes(windowSize, drawable);
+      if (engine.screenSize() != drawable) engine.SetScreenSize(drawable.x, drawable.y);
+
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+          case SDL_QUIT:
+            running = false;
+            break;
+          case SDL_APP_WILLENTERBACKGROUND:
+            if (options.onBackground) options.onBackground();
+            break;
+          case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && options.onBackground)
+              options.onBackground();
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized = true;
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN)
+              minimized = false;
+            break;
+          default:
+            input.Handle(event, engine.input());
+            break;
+        }
+      }
+      if (!running) break;
+      input.BeginFrame(engine.input());
+
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
+      last = now;
+      engine.Step(options.fixedStep ? kFixedStep : measured);
+
+      scene.Draw(engine, drawable.x, drawable.y, text.get());
+      ui.Draw(engine, drawable.x, drawable.y, scene.textures(), text.get());
+      for (const std::string& path : engine.TakeScreenshotRequests())
+        WriteScreenshot(path, drawable.x, drawable.y);
+      const bool lastFrame = options.frames >= 0 && frame + 1 >= options.frames;
+      if (lastFrame && !options.finalScreenshot.empty() &&
+          !WriteScreenshot(options.finalScreenshot, drawable.x, drawable.y)) {
+        std::fprintf(stderr, "lanedash: could not write the screenshot %s\n",
+                     options.finalScreenshot.c_str());
+        exitCode = 1;
+      }
+      SDL_GL_SwapWindow(window.get());
+      if (text) text->EndFrame();
+      if (engine.quitRequested()) running = false;
+      if (minimized) SDL_Delay(50);  // no vsync to pace a hidden window
+    }
+    engine.hooks().openUrl = nullptr;
+    return exitCode;
+  }
+}
+
+}  // namespace ld::sdl

@@ -1,0 +1,29 @@
+#pragma once
+// The SDL front end: a window with a GLES 3 context, sound, input, and the frame loop that steps
+// the engine and draws it. The only public entry of src/platform/sdl/.
+#include <functional>
+#include <string>
+
+#include "platform/engine/engine.h"
+
+namespace ld::sdl {
+
+struct FrontEndOptions {
+  int width = 450;  // window size in screen coordinates: a portrait phone shape by default
+  int height = 800;
+  std::string fontPath;    // empty: the system's WenQuanYi Micro Hei
+  int frames = -1;         // stop after this many frames; -1 runs until quit or the window closes
+  bool fixedStep = false;  // step 1/60 s per frame instead of the measured time (repeatable runs)
+  std::string finalScreenshot;         // PNG of the last frame, when not empty
+  std::function<void()> onBackground;  // the app lost focus or is going to the background
+};
+
+// The font used when none is given, from the package fonts-wqy-microhei.
+const char* DefaultFontPath();
+
+// Runs the engine in a window. Returns the process's exit code: 0 after a normal end, 1 when no
+// window could be opened (a one-line message suggesting --headless is printed to stderr) or the
+// final screenshot could not be written.
+int RunWindowed(engine::Engine& engine, const FrontEndOptions& options);
+
+}  // namespace ld::sdl

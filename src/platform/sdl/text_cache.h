@@ -1,0 +1,57 @@
+#pragma once
+// Text rendered with SDL2_ttf into GL textures, cached by string, pixel size and style. Entries not
+// drawn for a while are freed, so a score that changes every frame does not pile up textures.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include <GLES3/gl3.h>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace ld::sdl {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextTexture {
+  GLuint id = 0;
+  int width = 0;   // pixels
+  int height = 0;  // pixels
+};
+
+class TextCache {
+ public:
+  // Opens the font file; when it cannot be opened, available() is false and Get returns null.
+  explicit TextCache(const std::string& fontPath);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  bool available() const { return font_ != nullptr; }
+  // White text (tint it when drawing) with an optional dark outline baked in. wrapWidth 0 breaks
+  // lines only at '\n'. Null for empty text or when rendering failed.
+  const TextTexture* Get(std::string_view text, int pixelSize, bool bold, bool outline,
+                         int wrapWidth, TextAlign align);
+  // Call once a frame: frees what has not been used for a few seconds.
+  void EndFrame();
+  int size() const { return static_cast<int>(entries_.size()); }
+
+ private:
+  using Key = std::tuple<std::string, int, bool, bool, int, int>;
+  struct Entry {
+    TextTexture texture;
+    std::uint64_t lastUsed = 0;
+  };
+  TextTexture Render(const std::string& text, int pixelSize, bool bold, bool outline, int wrapWidth,
+                     TextAlign align);
+
+  TTF_Font* font_ = nullptr;
+  TTF_Font* outlineFont_ = nullptr;
+  std::map<Key, Entry, std::less<>> entries_;
+  std::uint64_t frame_ = 0;
+  bool warnedRender_ = false;
+};
+
+}  // namespace ld::sdl

@@ -1,0 +1,266 @@
+#include "platform/sdl/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine/engine_impl.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace ld::sdl {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec2 vPixel;
+void main() {
+  vUv = aUv;
+  vPixel = aPosition;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec2 vPixel;
+uniform vec4 uColor;
+uniform bool uUseTexture;
+uniform sampler2D uTexture;
+uniform vec4 uRect;   // x, y, width, height in pixels
+uniform float uRadius;
+out vec4 fragColor;
+void main() {
+  vec4 color = uColor;
+  if (uUseTexture) color *= texture(uTexture, vUv);
+  if (uRadius > 0.0) {
+    // Signed distance to the rounded rect, for a one-pixel soft edge.
+    vec2 halfSize = uRect.zw * 0.5;
+    vec2 p = abs(vPixel - (uRect.xy + halfSize)) - (halfSize - vec2(uRadius));
+    float d = length(max(p, 0.0)) + min(max(p.x, p.y), 0.0) - uRadius;
+    color.a *= clamp(0.5 - d, 0.0, 1.0);
+  }
+  if (color.a <= 0.0) discard;
+  fragColor = color;
+}
+)";
+
+// Texture rows run top to bottom; the interface's y points up.
+UiRenderer::Vertex V(float x, float y, float u, float v) {
+  return {{x, y}, {u, v}};
+}
+
+void PushQuad(std::vector<UiRenderer::Vertex>& out, float x0, float y0, float x1, float y1,
+              float u0, float v0, float u1, float v1) {
+  out.push_back(V(x0, y0, u0, v1));
+  out.push_back(V(x1, y0, u1, v1));
+  out.push_back(V(x1, y1, u1, v0));
+  out.push_back(V(x0, y0, u0, v1));
+  out.push_back(V(x1, y1, u1, v0));
+  out.push_back(V(x0, y1, u0, v0));
+}
+
+TextAlign HorizontalOf(engine::TextAnchor anchor) {
+  switch (anchor) {
+    case engine::TextAnchor::UpperLeft:
+    case engine::TextAnchor::MiddleLeft:
+    case engine::TextAnchor::LowerLeft:
+      return TextAlign::Left;
+    case engine::TextAnchor::UpperRight:
+    case engine::TextAnchor::MiddleRight:
+    case engine::TextAnchor::LowerRight:
+      return TextAlign::Right;
+    default:
+      return TextAlign::Center;
+  }
+}
+
+int VerticalOf(engine::TextAnchor anchor) {  // 1 top, 0 middle, -1 bottom
+  switch (anchor) {
+    case engine::TextAnchor::UpperLeft:
+    case engine::TextAnchor::UpperCenter:
+    case engine::TextAnchor::UpperRight:
+      return 1;
+    case engine::TextAnchor::LowerLeft:
+    case engine::TextAnchor::LowerCenter:
+    case engine::TextAnchor::LowerRight:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer() {
+  if (!program_.Build("ui", kVertexShader, kFragmentShader)) return;
+  u_.projection = program_.Uniform("uProjection");
+  u_.color = program_.Uniform("uColor");
+  u_.useTexture = program_.Uniform("uUseTexture");
+  u_.texture = program_.Uniform("uTexture");
+  u_.rect = program_.Uniform("uRect");
+  u_.radius = program_.Uniform("uRadius");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+void UiRenderer::Draw(engine::Engine& engine, int width, int height, TextureCache& textures,
+                      TextCache* text) {
+  if (!program_.valid() || width <= 0 || height <= 0) return;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.Use();
+  const glm::mat4 projection = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
+  glUniformMatrix4fv(u_.projection, 1, GL_FALSE, glm::value_ptr(projection));
+  glUniform1i(u_.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  for (engine::Canvas* canvas : engine.impl().ui.canvases()) {
+    if (!canvas || !canvas->isActiveAndEnabled()) continue;
+    DrawTree(canvas->transform(), true, canvas->scaleFactor(), textures, text);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void UiRenderer::DrawTree(engine::Transform& node, bool isRoot, float canvasScale,
+                          TextureCache& textures, TextCache* text) {
+  engine::GameObject& object = node.gameObject();
+  if (!object.activeSelf() || object.destroyed()) return;
+  // A nested canvas is drawn in its own turn, in sorting order.
+  if (!isRoot && object.GetComponent<engine::Canvas>()) return;
+  if (const auto* rectTransform = object.GetComponent<engine::RectTransform>()) {
+    const engine::UIRect rect = rectTransform->screenRect();
+    if (rect.width > 0.0f && rect.height > 0.0f) {
+      if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled())
+        DrawImage(*image, rect, canvasScale, textures);
+      if (const auto* label = object.GetComponent<engine::Text>();
+          label && label->enabled() && text)
+        DrawText(*label, rect, canvasScale, *text);
+    }
+  }
+  for (engine::Transform* child : node.children())
+    DrawTree(*child, false, canvasScale, textures, text);
+}
+
+void UiRenderer::DrawImage(const engine::Image& image, const engine::UIRect& rect,
+                           float canvasScale, TextureCache& textures) {
+  glm::vec4 color = image.color;
+  if (const auto* button = image.GetComponent<engine::Button>();
+      button && button->enabled() && button->pressed())
+    color = glm::vec4(glm::vec3(color) * 0.75f, color.a);
+  if (color.a <= 0.0f) return;
+  const float fill = image.fillAmount();
+  const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+  scratch_.clear();
+  switch (image.fillMethod) {
+    case engine::FillMethod::None:
+      PushQuad(scratch_, x0, y0, x1, y1, 0, 0, 1, 1);
+      break;
+    case engine::FillMethod::Horizontal:
+      if (fill > 0.0f) PushQuad(scratch_, x0, y0, x0 + rect.width * fill, y1, 0, 0, fill, 1);
+      break;
+    case engine::FillMethod::Vertical:
+      // From the bottom up; v runs from the top row, so the bottom is v = 1.
+      if (fill > 0.0f) PushQuad(scratch_, x0, y0, x1, y0 + rect.height * fill, 0, 1 - fill, 1, 1);
+      break;
+    case engine::FillMethod::Radial360: {
+      // Clockwise from the top, like a countdown dial.
+      constexpr int kSteps = 48;
+      const int steps = std::max(1, static_cast<int>(std::ceil(kSteps * fill)));
+      const glm::vec2 c{x0 + rect.width * 0.5f, y0 + rect.height * 0.5f};
+      const glm::vec2 half{rect.width * 0.5f, rect.height * 0.5f};
+      const auto at = [&](float t) {
+        const float a = 2.0f * std::numbers::pi_v<float> * t;
+        // Project the direction onto the rect's edge so the dial fills the whole rect.
+        glm::vec2 d{std::sin(a), std::cos(a)};
+        const float k = 1.0f / std::max(std::abs(d.x), std::abs(d.y));
+        const glm::vec2 p = c + d * k * half;
+        return V(p.x, p.y, (p.x - x0) / rect.width, 1.0f - (p.y - y0) / rect.height);
+      };
+      if (fill <= 0.0f) break;
+      const Vertex centre = V(c.x, c.y, 0.5f, 0.5f);
+      for (int i = 0; i < steps; ++i) {
+        scratch_.push_back(centre);
+        scratch_.push_back(at(fill * float(i) / float(steps)));
+        scratch_.push_back(at(fill * float(i + 1) / float(steps)));
+      }
+      break;
+    }
+  }
+  if (scratch_.empty()) return;
+  const GLuint texture = textures.Get(image.sprite);
+  const float radius =
+      std::min(image.cornerRadius * canvasScale, std::min(rect.width, rect.height) * 0.5f);
+  Submit(scratch_, color, texture, rect, radius);
+}
+
+void UiRenderer::DrawText(const engine::Text& label, const engine::UIRect& rect, float canvasScale,
+                          TextCache& text) {
+  if (label.text.empty() || label.color.a <= 0.0f) return;
+  // The object's scale (a panel growing in) scales the drawn quad, not the rendered size, so a
+  // tween does not render a new texture each frame.
+  const float objectScale = std::max(label.transform().lossyScale().y, 0.0f);
+  if (objectScale <= 0.001f) return;
+  const int pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale));
+  const float baseWidth = rect.width / objectScale;
+  const int wrap = baseWidth > pixelSize * 1.5f ? static_cast<int>(baseWidth) : 0;
+  const TextAlign align = HorizontalOf(label.alignment);
+  const TextTexture* texture =
+      text.Get(label.text, pixelSize, label.bold, label.outline, wrap, align);
+  if (!texture) return;
+  const float w = texture->width * objectScale, h = texture->height * objectScale;
+  float x = rect.x + (rect.width - w) * 0.5f;
+  if (align == TextAlign::Left) x = rect.x;
+  if (align == TextAlign::Right) x = rect.x + rect.width - w;
+  float y = rect.y + (rect.height - h) * 0.5f;
+  const int vertical = VerticalOf(label.alignment);
+  if (vertical > 0) y = rect.y + rect.height - h;
+  if (vertical < 0) y = rect.y;
+  if (objectScale == 1.0f) {  // whole pixels keep glyphs crisp
+    x = std::round(x);
+    y = std::round(y);
+  }
+  scratch_.clear();
+  PushQuad(scratch_, x, y, x + w, y + h, 0, 0, 1, 1);
+  Submit(scratch_, label.color, texture->id, rect, 0.0f);
+}
+
+void UiRenderer::Submit(const std::vector<Vertex>& vertices, const glm::vec4& color, GLuint texture,
+                        const engine::UIRect& rect, float cornerRadius) {
+  glUniform4fv(u_.color, 1, glm::value_ptr(color));
+  glUniform1i(u_.useTexture, texture != 0);
+  if (texture) glBindTexture(GL_TEXTURE_2D, texture);
+  glUniform4f(u_.rect, rect.x, rect.y, rect.width, rect.height);
+  glUniform1f(u_.radius, cornerRadius);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+               vertices.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+}  // namespace ld::sdl

@@ -1,0 +1,54 @@
+#pragma once
+// The interface pass, drawn over the 3D scene: every active canvas (lowest sorting order first),
+// its elements depth first in hierarchy order (later siblings on top). Images are flat or sprite
+// quads with fill amounts and rounded corners; texts come from the text cache at the size the
+// canvas scale gives, tinted by their colour.
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <glm/glm.hpp>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/ui.h"
+#include "platform/sdl/gl_program.h"
+
+namespace ld::sdl {
+
+class TextCache;
+class TextureCache;
+
+class UiRenderer {
+ public:
+  UiRenderer();
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // text may be null (no font): texts are then skipped.
+  void Draw(engine::Engine& engine, int width, int height, TextureCache& textures, TextCache* text);
+
+  struct Vertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+  };
+
+ private:
+  void DrawTree(engine::Transform& node, bool isRoot, float canvasScale, TextureCache& textures,
+                TextCache* text);
+  void DrawImage(const engine::Image& image, const engine::UIRect& rect, float canvasScale,
+                 TextureCache& textures);
+  void DrawText(const engine::Text& label, const engine::UIRect& rect, float canvasScale,
+                TextCache& text);
+  void Submit(const std::vector<Vertex>& vertices, const glm::vec4& color, GLuint texture,
+              const engine::UIRect& rect, float cornerRadius);
+
+  GlProgram program_;
+  GLuint vao_ = 0;
+  GLuint vbo_ = 0;
+  std::vector<Vertex> scratch_;
+  struct {
+    GLint projection, color, useTexture, texture, rect, radius;
+  } u_{};
+};
+
+}  // namespace ld::sdl

@@ -1,0 +1,41 @@
+#include "scenes/main_menu/main_menu_scene.h"
+
+#include "platform/engine/engine.h"
+#include "scenes/game_play/scene_kit.h"
+#include "scenes/main_menu/main_menu_placeholder.h"
+#include "scenes/main_menu/ui_kit.h"
+
+namespace ld::scenes {
+
+void BuildMainMenu() {
+  using kit::Rgb;
+  engine::GameObject& cameraObject = engine::CreateObject("Main Camera");
+  cameraObject.tag = "MainCamera";
+  cameraObject.transform().localPosition = {0.0f, 4.0f, -10.0f};
+  cameraObject.transform().SetLocalEulerAngles({12.0f, 0.0f, 0.0f});
+  cameraObject.AddComponent<engine::Camera>().backgroundColor = Rgb(0x2a3f6b);
+
+  // A strip of track under the title, so the menu is not an empty void.
+  engine::GameObject& stage = kit::Node("Stage", nullptr, {0.0f, 0.0f, 0.0f});
+  auto ground = kit::Paint("MenuGround", Rgb(0x6b7f95));
+  kit::Shape("Ground", &stage.transform(), engine::MeshShape::Box, {0, -0.5f, 40}, {10, 1, 100},
+             ground);
+  auto rail = kit::Paint("MenuRail", Rgb(0xc9a15b));
+  for (float x : {-1.6f, 1.6f})
+    kit::Shape("Rail", &stage.transform(), engine::MeshShape::Box, {x, 0.05f, 40},
+               {0.15f, 0.1f, 100}, rail);
+
+  engine::GameObject& canvas = ui::MakeCanvas("Canvas");
+  auto& menu = canvas.AddComponent<MainMenuPlaceholder>();
+  ui::MakeLabel("Title", canvas.transform(), {0.5f, 0.78f}, {0, 0}, {680, 160}, "Lane Dash", 110.0f,
+                Rgb(0xffd45e))
+      .bold = true;
+  auto& play = ui::MakeButton("Play Button", canvas.transform(), {0.5f, 0.42f}, {0, 0}, {420, 130},
+                              "开始", Rgb(0x3fbf5f), 60.0f);
+  play.AddListener(menu, "PlayGame");
+  auto& sample = ui::MakeButton("Sample Button", canvas.transform(), {0.5f, 0.28f}, {0, 0},
+                                {300, 90}, "sample", Rgb(0x5b7fd6), 36.0f);
+  sample.AddListener(menu, "OpenSample");
+}
+
+}  // namespace ld::scenes
