@@ -1,0 +1,101 @@
+// Pins the order of one frame as written above Engine::Step.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine_test_support.h"
+#include "platform/engine/animation.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/engine/tween.h"
+
+namespace ld::engine {
+namespace {
+
+using testing::Trace;
+
+class Stager : public Component {
+ public:
+  Stager(Trace& trace, GameObject& tweened, GameObject& doomed, Animation& clip)
+      : trace_(trace), tweened_(tweened), doomed_(doomed), clip_(clip) {}
+
+  void Awake() override { trace_.Add("Awake"); }
+  void Start() override { trace_.Add("Start"); }
+  void FixedUpdate() override { trace_.Add("FixedUpdate"); }
+  void Update() override {
+    trace_.Add("Update");
+    Invoke("Called", 0.0f);
+    StartCoroutine(Waiter());
+    clip_.Play("run");
+    Tween::MoveTo(tweened_, {0.0f, 0.0f, 10.0f}, 0.001f);
+    if (doomed_) Destroy(*doomed_);
+  }
+  void LateUpdate() override {
+    trace_.Add(clip_.currentTime() > 0.0f ? "LateUpdate: clip advanced" : "LateUpdate: clip still");
+    trace_.Add(tweened_.transform().position().z == 10.0f ? "LateUpdate: tweened"
+                                                          : "LateUpdate: not tweened");
+  }
+  void Called() { trace_.Add("delayed call"); }
+  LD_NAMED_METHODS(LD_NAMED(Stager, Called))
+
+ private:
+  Routine Waiter() {
+    co_await NextFrame{};
+    trace_.Add(clip_.currentTime() > 0.0f ? "routine: clip advanced" : "routine: clip still");
+  }
+  Trace& trace_;
+  GameObject& tweened_;
+  Ref<GameObject> doomed_;
+  Animation& clip_;
+};
+
+class Doomed : public Component {
+ public:
+  explicit Doomed(Trace& trace) : trace_(trace) {}
+  void OnDestroy() override { trace_.Add("OnDestroy"); }
+
+ private:
+  Trace& trace_;
+};
+
+TEST(FrameOrder, OneFrameRunsItsStagesInTheDocumentedOrder) {
+  Trace trace;
+  Engine engine;
+  engine.RegisterScene("s", 0, [&] {
+    trace.Add("scene builder");
+    GameObject& tweened = CreateObject("tweened");
+    GameObject& doomed = CreateObject("doomed");
+    doomed.AddComponent<Doomed>(trace);
+    GameObject& runner = CreateObject("runner");
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "run";
+    clip->length = 1.0f;
+    auto& animation = runner.AddComponent<Animation>();
+    animation.AddClip(clip);
+    runner.AddComponent<Stager>(trace, tweened, doomed, animation);
+  });
+  engine.AddEndOfFrameHook([&] { trace.Add("end of frame"); });
+  engine.LoadScene("s");
+  // Two frames: the routine started in the first frame's Update resumes in the second.
+  engine.Step(0.02f);
+  engine.Step(0.02f);
+  const std::vector<std::string> expected{
+      "scene builder",  // 1. scene load: build, Awake, start phase
+      "Awake", "Start",
+      "FixedUpdate",   // 2. physics tick (0.02 s due)
+      "Update",        // 3.
+      "delayed call",  // 4.
+      // 5. the routine was started this frame: first resumed next frame
+      "LateUpdate: clip advanced",  // 6. clips advanced before 8.
+      "LateUpdate: not tweened",    // 10. tweens after LateUpdate
+      "OnDestroy",                  // 12. destruction, then the hooks
+      "end of frame",
+      // frame 2
+      "FixedUpdate", "Update", "delayed call",
+      "routine: clip still",  // 5. before 6.: the clip restarted by this Update has not advanced
+      "LateUpdate: clip advanced", "LateUpdate: tweened", "end of frame"};
+  EXPECT_EQ(trace.lines, expected);
+}
+
+}  // namespace
+}  // namespace ld::engine
