@@ -1,8 +1,8 @@
 #pragma once
-// Clip players. A clip poses the bones (descendant objects found by name) of its object over time by
-// keyframes of local rotation (Euler degrees) and, optionally, local position. The engine advances
-// every playing clip in the clip stage of the frame and writes the pose into the bones' transforms,
-// which is what the renderer draws.
+// Clip players. A clip poses the bones (descendant objects found by name) of its object over time
+// by keyframes of local rotation (Euler degrees) and, optionally, local position. The engine
+// advances every playing clip in the clip stage of the frame and writes the pose into the bones'
+// transforms, which is what the renderer draws.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.h"
+#include "platform/engine/object.h"
 
 namespace ld::engine {
 
@@ -53,8 +54,12 @@ class Animation : public Component {
   void Advance(float dt);
 
  private:
+  void ResolveBones();
+  void Pose();
+
   std::vector<std::shared_ptr<const AnimationClip>> clips_;
   const AnimationClip* current_ = nullptr;
+  std::vector<Ref<GameObject>> bones_;  // the current clip's bones, one per track, found on Play
   float time_ = 0.0f;
   bool playing_ = false;
 };

@@ -2,21 +2,25 @@
 // Trigger volumes, solid boxes and ramps, and the character mover.
 //
 // Colliders are axis-aligned boxes in world space: the local box (center, size) is placed by the
-// object's world position and scaled by its world scale; rotation is ignored. A ramp is a solid whose
-// top rises along +z, from its bottom face at its low-z end to its top face at its high-z end.
+// object's world position and scaled by its world scale; rotation is ignored. A ramp is a solid
+// whose top rises along +z, from its bottom face at its low-z end to its top face at its high-z
+// end.
 //
 // Trigger contacts are looked for between every "dynamic" collider (the character mover, and any
-// collider marked dynamic, such as a volume carried by the runner) and every other collider, where at
-// least one of the two is a trigger and not both are dynamic. Each side is tested over the box swept
-// from its previous position to its current one, so a fast volume at a low frame rate cannot pass
-// through another unseen. The begin of an overlap is reported once to the components of both objects
-// (OnTriggerEnter); an overlap ends when the boxes part or either side is deactivated or destroyed.
+// collider marked dynamic, such as a volume carried by the runner) and every other collider, where
+// at least one of the two is a trigger and not both are dynamic. Each side is tested over the box
+// swept from its previous position to its current one, so a fast volume at a low frame rate cannot
+// pass through another unseen. The begin of an overlap is reported once to the components of both
+// objects (OnTriggerEnter); an overlap ends when the boxes part or either side is deactivated or
+// destroyed.
 #include <glm/glm.hpp>
 #include <vector>
 
 #include "platform/engine/component.h"
 
 namespace ld::engine {
+
+class PhysicsWorld;
 
 struct Bounds {
   glm::vec3 min{0.0f};
@@ -53,6 +57,13 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  ~Collider() override;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* world_ = nullptr;  // set while registered
+  int slot_ = -1;                  // index in the world's registry
+  unsigned id_ = 0;                // registration serial: a re-enabled collider is a new one
 };
 
 enum CollisionFlags : unsigned {
@@ -62,8 +73,8 @@ enum CollisionFlags : unsigned {
   CollidedBelow = 4,
 };
 
-// Moves its object by a displacement against the solid colliders, stepping onto ramps and low ledges.
-// It is itself a dynamic, solid collider for trigger contacts.
+// Moves its object by a displacement against the solid colliders, stepping onto ramps and low
+// ledges. It is itself a dynamic, solid collider for trigger contacts.
 class CharacterController : public Collider {
  public:
   CharacterController() {

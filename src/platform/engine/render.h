@@ -1,7 +1,8 @@
 #pragma once
 // What the renderer draws, kept as plain data on components: mesh renderers with shared materials,
-// particle emitters, the main camera, and scene-wide light and fog. Nothing here draws; the SDL front
-// end reads it. Textures are small RGBA images registered by name (the game makes them in code).
+// particle emitters, the main camera, and scene-wide light and fog. Nothing here draws; the SDL
+// front end reads it. Textures are small RGBA images registered by name (the game makes them in
+// code).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,7 +30,7 @@ class Material {
       : name(std::move(materialName)), color(materialColor) {}
   std::string name;
   glm::vec4 color{1.0f};
-  float emission = 0.0f;  // 0 lit, 1 unlit full bright
+  float emission = 0.0f;                       // 0 lit, 1 unlit full bright
   std::shared_ptr<const Texture> mainTexture;  // may be empty: flat colour
 
   void SetVector(std::string_view property, const glm::vec4& value);
@@ -58,6 +59,7 @@ class MeshRenderer : public Component {
  private:
   friend class Engine;
   bool visible_ = false;
+  std::shared_ptr<Material> ownMaterial_;  // the copy material() made, while it is still in use
 };
 
 struct Particle {
@@ -85,6 +87,7 @@ class ParticleSystem : public Component {
   void Stop() { emitting = false; }
   void Emit(int count);
   bool isPlaying() const { return emitting; }
+  // The first liveCount() entries are the live particles.
   const std::vector<Particle>& particles() const { return particles_; }
   int liveCount() const { return live_; }
 
@@ -92,13 +95,16 @@ class ParticleSystem : public Component {
   void Simulate(float dt);  // engine
 
  private:
-  std::vector<Particle> particles_;
+  std::vector<Particle> particles_;  // the first live_ are alive
   int live_ = 0;
   float carry_ = 0.0f;
+  std::uint32_t noise_ = 0x9E3779B9u;  // own generator: effects leave the game's sequence alone
 };
 
-// A perspective camera looking along its object's forward (+z). The first enabled camera tagged
-// "MainCamera" (else the first enabled one) is the main camera.
+// A perspective camera looking along its object's forward (+z), with +x to the right of the picture
+// and +y up. viewMatrix() maps into OpenGL's eye space (looking down -z), which mirrors the world:
+// triangle winding flips, so a renderer culling back faces must swap its front face. The first
+// enabled camera tagged "MainCamera" (else the first enabled one) is the main camera.
 class Camera : public Component {
  public:
   float fieldOfView = 60.0f;  // vertical, degrees

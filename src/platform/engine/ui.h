@@ -4,12 +4,15 @@
 // A Canvas marks the root of an interface. Every element object carries a RectTransform: anchors
 // (fractions of the parent's rect), a pivot, an offset and a size in reference pixels, and the
 // object's local scale applied about the pivot (so a panel tweened from scale 0 to 1 grows in).
-// The canvas's scale factor is min(screen width / reference width, screen height / reference height);
-// its rect is the whole screen in reference pixels. Rects are computed in screen pixels, y up.
+// The canvas's scale factor is min(screen width / reference width, screen height / reference
+// height); its rect is the whole screen in reference pixels. Rects are computed in screen pixels, y
+// up.
 //
 // Buttons and toggles are pressed through the primary pointer: a press that begins and ends on the
-// same interactable element (the topmost under the pointer, later siblings and higher canvases on top)
-// clicks it, firing its targets as calls by name.
+// same interactable element (the topmost under the pointer, later siblings and higher canvases on
+// top) clicks it, firing its targets as calls by name. Images with raycastTarget take part too: a
+// press on an image inside a button is the button's, and a panel's image over a button keeps the
+// press from it. A canvas nested in another is drawn and pressed as part of the outer one.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +38,9 @@ class Canvas : public Component {
   glm::vec2 referenceResolution{720.0f, 1280.0f};
   int sortingOrder = 0;
   float scaleFactor() const;  // for the current screen
+
+  void OnEnable() override;  // listed by the engine's interface system while enabled
+  void OnDisable() override;
 };
 
 class RectTransform : public Component {
@@ -61,14 +67,20 @@ struct UITarget {
 };
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 class Text : public Component {
  public:
-  std::string text;  // UTF-8
+  std::string text;        // UTF-8
   float fontSize = 40.0f;  // reference pixels
   glm::vec4 color{1.0f};
   TextAnchor alignment = TextAnchor::MiddleCenter;
@@ -107,6 +119,7 @@ class Button : public Component {
 
  private:
   friend class Engine;
+  friend class UISystem;
   int clicks_ = 0;
   bool pressed_ = false;
 };

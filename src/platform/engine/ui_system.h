@@ -24,7 +24,15 @@ class UISystem {
   // True when the primary pointer's last press landed on an interactable element.
   bool pointerOverUI() const;
 
+  // Canvases register while enabled (Canvas::OnEnable / OnDisable).
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+  // The button or toggle a press at this screen point would land on, or null (nothing there, a
+  // blocking image, or a non-interactable one). Uses the canvases of the last Update.
+  Component* InteractableAt(glm::vec2 screenPoint) const;
+
  private:
+  static void SetPressedLook(Component* target, bool down);  // a button drawn held down
   struct State;
   std::unique_ptr<State> state_;
 };
