@@ -5,9 +5,11 @@
 #include "audio/sound_fx_manager.h"
 #include "core/game_play_gui.h"
 #include "core/my_game.h"
+#include "core/saturating.h"
 #include "core/selected_character.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/player_prefs.h"
+#include "progress/data_manager.h"
 
 namespace ld {
 
@@ -42,7 +44,10 @@ void GameManager::Start() {
   MagnetpowerDuration = prefs::PlayerPrefs::GetFloat("MagnetTime", 0.0f);
   JetPackPowerDuration = prefs::PlayerPrefs::GetFloat("Booster", 0.0f);
   MultiplierDuration = prefs::PlayerPrefs::GetFloat("DoubleCoins", 0.0f);
-  prefs::PlayerPrefs::SetInt("GP", prefs::PlayerPrefs::GetInt("GP", 0) + 1);
+  if (DataManager* saved = DataManager::data)
+    saved->SetGamesPlayed(SaturatingAdd(saved->GamesPlayed(), 1));
+  else
+    engine::LogError("GameManager", "no DataManager in the scene; the game is not counted");
   numberOfUpperCoins = UpperCoinsFor(JetPackPowerDuration);
 }
 

@@ -5,13 +5,14 @@
 
 #include "audio/sound_fx_manager.h"
 #include "core/run_objectives.h"
+#include "core/saturating.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween.h"
-#include "platform/prefs/player_prefs.h"
 #include "player/player_power_manager.h"
 #include "player/player_script.h"
+#include "progress/data_manager.h"
 #include "services/advertising_system.h"
 
 namespace ld {
@@ -24,6 +25,12 @@ void Show(engine::Text* text, std::int32_t value) {
   char buffer[16];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   text->text.assign(buffer, result.ptr);
+}
+
+// The saved data; scenes always carry a DataManager, so a missing one is logged and writes dropped.
+DataManager* Saved() {
+  if (!DataManager::data) engine::LogError("GamePlayGUI", "no DataManager in the scene");
+  return DataManager::data;
 }
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -41,7 +48,7 @@ void GamePlayGUI::OnDestroy() {
 }
 
 void GamePlayGUI::Start() {
-  TotalCoins = prefs::PlayerPrefs::GetInt("TotalCoins", 0);
+  TotalCoins = Saved() ? Saved()->TotalCoins() : 0;
   Show(scoreText, 0);
   Show(coinText, 0);
   Show(gemText, 0);
@@ -119,26 +126,26 @@ void GamePlayGUI::ShowScore() {
   CheckBestScore();
   Show(_Current_Coins_Text, coinsCollected);
   Show(_Current_Score_Text, score);
-  TotalCoins += coinsCollected;
+  TotalCoins = SaturatingAdd(TotalCoins, coinsCollected);
   Show(_Total_Coins_Text, TotalCoins);
   Show(gemTextGO, gemsCollected);
-  prefs::PlayerPrefs::SetInt("TotalCoins", TotalCoins);
-  prefs::PlayerPrefs::SetInt("TotalDistance",
-                             prefs::PlayerPrefs::GetInt("TotalDistance", 0) + score);
-  prefs::PlayerPrefs::SetInt("LTC", prefs::PlayerPrefs::GetInt("LTC", 0) + coinsCollected);
-  prefs::PlayerPrefs::SetInt("TotalDiamonds",
-                             prefs::PlayerPrefs::GetInt("TotalDiamonds", 0) + gemsCollected);
-  Show(gemTextTotal, prefs::PlayerPrefs::GetInt("TotalDiamonds", 0));
+  DataManager* saved = Saved();
+  if (!saved) return;
+  saved->SetTotalCoins(TotalCoins);
+  saved->SetTotalScore(SaturatingAdd(saved->TotalScore(), score));
+  saved->SetLifeTimeCoins(SaturatingAdd(saved->LifeTimeCoins(), coinsCollected));
+  saved->SetTotalDiamondsPick(SaturatingAdd(saved->TotalDiamondsPick(), gemsCollected));
+  Show(gemTextTotal, saved->TotalDiamondsPick());
 }
 
 void GamePlayGUI::CheckBestCoins() {
-  if (prefs::PlayerPrefs::GetInt("HCs", 0) < coinsCollected)
-    prefs::PlayerPrefs::SetInt("HCs", coinsCollected);
+  DataManager* saved = Saved();
+  if (saved && saved->HighestCoins() < coinsCollected) saved->SetHighestCoins(coinsCollected);
 }
 
 void GamePlayGUI::CheckBestScore() {
-  if (prefs::PlayerPrefs::GetInt("BestDistance", 0) < score)
-    prefs::PlayerPrefs::SetInt("BestDistance", score);
+  DataManager* saved = Saved();
+  if (saved && saved->BestScore() < score) saved->SetBestScore(score);
 }
 
 void GamePlayGUI::DoubelGem() {
@@ -148,9 +155,10 @@ void GamePlayGUI::DoubelGem() {
 void GamePlayGUI::DoubelGemCall_Back() {
   gemsCollected *= 2;
   Show(gemTextGO, gemsCollected);
-  prefs::PlayerPrefs::SetInt("TotalDiamonds",
-                             prefs::PlayerPrefs::GetInt("TotalDiamonds", 0) + gemsCollected / 2);
-  Show(gemTextTotal, prefs::PlayerPrefs::GetInt("TotalDiamonds", 0));
+  DataManager* saved = Saved();
+  if (!saved) return;
+  saved->SetTotalDiamondsPick(SaturatingAdd(saved->TotalDiamondsPick(), gemsCollected / 2));
+  Show(gemTextTotal, saved->TotalDiamondsPick());
 }
 
 void GamePlayGUI::RestartButtonClicked() {

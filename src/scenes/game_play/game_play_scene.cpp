@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "player/camera_follow_script.h"
 #include "player/swipe_control.h"
+#include "progress/data_manager.h"
 #include "scenes/game_play/game_over_stage.h"
 #include "scenes/game_play/run_hud.h"
 #include "scenes/game_play/runner_rig.h"
@@ -68,6 +69,8 @@ void BuildGamePlay() {
   SetTheSky(engine);
   sounds::RegisterAll(engine);
 
+  // The saved data must be live in every scene; one kept from an earlier scene wins over this one.
+  engine::CreateObject("DataManager").AddComponent<DataManager>();
   SoundFxManager& fx = BuildSounds();
 
   auto& managerObject = engine::CreateObject("GameManager");
