@@ -1,30 +1,60 @@
 #include "services/advertising_system.h"
 
+#include <exception>
 #include <string>
 
 #include "platform/engine/log.h"
+#include "platform/services/host_activity.h"
 
 namespace ld {
 
 namespace {
 
-// Wired to the host activity once its interface exists; until then every request is dropped.
-void CallHost(std::string_view method, bool logIt) {
+// Fire and forget: the game continues as if the request had been made, whatever the host did.
+void Request(std::string_view method, bool logIt, std::initializer_list<services::HostArg> args) {
   if (logIt) engine::Log("AdvertisingSystem", method);
+  try {
+    (void)services::CallHost(method, args);
+  } catch (const std::exception&) {
+    // A failing host request changes nothing in the game.
+  } catch (...) {
+  }
 }
 
 }  // namespace
 
-void AdvertisingSystem::ADShowTable() { CallHost("ADShowTable", true); }
-void AdvertisingSystem::ADShowNative() { CallHost("ADShowNative", true); }
-void AdvertisingSystem::ADShowNativeCall() { CallHost("ADShowNativeCall", true); }
-void AdvertisingSystem::ADShowQuit() { CallHost("ADShowQuit", false); }
-void AdvertisingSystem::ADShowMoreExciting() { CallHost("ADShowMoreExciting", true); }
-void AdvertisingSystem::ADShowMobileType() { CallHost("ADShowMobileType", true); }
-void AdvertisingSystem::hideBanner() { CallHost("hideBannerAd", false); }
-void AdvertisingSystem::hideBannerAll() { CallHost("hideBannerAllAd", false); }
-void AdvertisingSystem::ADShowAward(std::string_view) { CallHost("ADShowAward", true); }
-void AdvertisingSystem::ADShowAward1(std::int32_t) { CallHost("ADShowAward1", true); }
-void AdvertisingSystem::YinSiZhengCe() { CallHost("YinSiZhengCe", true); }
+void AdvertisingSystem::ADShowTable() {
+  Request("ADShowTable", true, {});
+}
+void AdvertisingSystem::ADShowNative() {
+  Request("ADShowNative", true, {});
+}
+void AdvertisingSystem::ADShowNativeCall() {
+  Request("ADShowNativeCall", true, {});
+}
+void AdvertisingSystem::ADShowQuit() {
+  Request("ADShowQuit", false, {});
+}
+void AdvertisingSystem::ADShowMoreExciting() {
+  Request("ADShowMoreExciting", true, {});
+}
+void AdvertisingSystem::ADShowMobileType() {
+  Request("ADShowMobileType", true, {});
+}
+void AdvertisingSystem::hideBanner() {
+  Request("hideBannerAd", false, {});
+}
+void AdvertisingSystem::hideBannerAll() {
+  Request("hideBannerAllAd", false, {});
+}
+void AdvertisingSystem::ADShowAward(std::string_view award) {
+  Request("ADShowAward", true, {services::HostArg(std::string(award))});
+}
+void AdvertisingSystem::ADShowAward1(std::int32_t award) {
+  Request("ADShowAward1", true, {services::HostArg(award)});
+}
+void AdvertisingSystem::YinSiZhengCe() {
+  Request("YinSiZhengCe", true, {});
+}
 
 }  // namespace ld

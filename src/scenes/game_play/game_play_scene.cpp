@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/run_back_key.h"
 #include "platform/engine/engine.h"
+#include "platform/services/desktop_host.h"
 #include "player/camera_follow_script.h"
 #include "player/swipe_control.h"
 #include "progress/data_manager.h"
@@ -91,7 +92,8 @@ void BuildGamePlay() {
   lens.backgroundColor = {0.55f, 0.76f, 0.98f, 1.0f};
   camera.AddComponent<CameraFollowScript>();
 
-  RunHud hud = BuildRunHud("GamePlayGUI");
+  // The host sends the rewarded reply to this object by name.
+  RunHud hud = BuildRunHud(std::string(services::kRewardReplyObject).c_str());
   for (engine::Button* button : {hud.restart, hud.mainMenu, hud.doubleGems, hud.pause})
     button->AddListener(fx, "ButtonClickSound");
 
