@@ -321,7 +321,6 @@ unsigned PhysicsWorld::Move(CharacterController& mover, const glm::vec3& motion,
     const auto climbableRamp = [&](const Bounds& ramp) {
       return box.min.y >= RampTop(ramp, box.max.z) - step;
     };
-    const Bounds full = Shifted(box, axis, d);
     float allowed = std::abs(d);
 
     // Walls: what is ahead, too high to step onto, and not already around the mover.
@@ -332,7 +331,7 @@ unsigned PhysicsWorld::Move(CharacterController& mover, const glm::vec3& motion,
       if (top <= box.min.y + kTol && !so.ramp) continue;  // underfoot
       if (OverlapAxis(so.box, box, axis)) continue;       // already inside: let it out
       const float gap = gapTo(so.box);
-      if (gap < -kTol || !OverlapAxis(so.box, full, axis)) continue;  // behind, or out of reach
+      if (gap < -kTol || gap >= std::abs(d) + skin) continue;  // behind, or out of reach
       if (so.ramp ? climbableRamp(so.box) : so.box.max.y - box.min.y <= step + kTol) continue;
       allowed = std::min(allowed, std::max(0.0f, gap - skin));
     }
