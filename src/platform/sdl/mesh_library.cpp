@@ -1,5 +1,6 @@
 #include "platform/sdl/mesh_library.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -105,9 +106,42 @@ std::vector<MeshVertex> Quad() {
   return v;
 }
 
-}  // namespace
+MeshVertex Midpoint(const MeshVertex& a, const MeshVertex& b) {
+  MeshVertex m;
+  m.position = (a.position + b.position) * 0.5f;
+  const glm::vec3 n = a.normal + b.normal;
+  m.normal = glm::length(n) > 1e-6f ? glm::normalize(n) : a.normal;
+  m.uv = (a.uv + b.uv) * 0.5f;
+  return m;
+}
 
-std::vector<MeshVertex> BuildUnitMesh(engine::MeshShape shape) {
+void Split(std::vector<MeshVertex>& out, const MeshVertex& a, const MeshVertex& b,
+           const MeshVertex& c, float limit, int depth) {
+  const float ab = std::abs(a.position.z - b.position.z);
+  const float bc = std::abs(b.position.z - c.position.z);
+  const float ca = std::abs(c.position.z - a.position.z);
+  const float longest = std::max({ab, bc, ca});
+  if (longest <= limit || depth > 12) {
+    AddTriangle(out, a, b, c);
+    return;
+  }
+  // Halve the edge that spans most along z; the winding stays as it was.
+  if (longest == ab) {
+    const MeshVertex m = Midpoint(a, b);
+    Split(out, a, m, c, limit, depth + 1);
+    Split(out, m, b, c, limit, depth + 1);
+  } else if (longest == bc) {
+    const MeshVertex m = Midpoint(b, c);
+    Split(out, a, b, m, limit, depth + 1);
+    Split(out, a, m, c, limit, depth + 1);
+  } else {
+    const MeshVertex m = Midpoint(c, a);
+    Split(out, a, b, m, limit, depth + 1);
+    Split(out, m, b, c, limit, depth + 1);
+  }
+}
+
+std::vector<MeshVertex> Base(engine::MeshShape shape) {
   switch (shape) {
     case engine::MeshShape::Box:
       return Box();
@@ -121,6 +155,19 @@ std::vector<MeshVertex> BuildUnitMesh(engine::MeshShape shape) {
       return Quad();
   }
   return Box();
+}
+
+}  // namespace
+
+std::vector<MeshVertex> BuildUnitMesh(engine::MeshShape shape, int zSlices) {
+  std::vector<MeshVertex> base = Base(shape);
+  if (zSlices <= 1) return base;
+  std::vector<MeshVertex> out;
+  out.reserve(base.size() * static_cast<size_t>(zSlices));
+  const float limit = 1.0f / static_cast<float>(zSlices) + 1e-4f;
+  for (size_t i = 0; i + 2 < base.size(); i += 3)
+    Split(out, base[i], base[i + 1], base[i + 2], limit, 0);
+  return out;
 }
 
 }  // namespace ld::sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -77,6 +78,41 @@ int ShapeIndex(engine::MeshShape shape) {
   return static_cast<int>(shape);
 }
 
+// Slices along z of each level of detail, and the world length up to which a level is used: about
+// three world units between bends.
+constexpr int kSlices[] = {1, 8, 32, 128};
+constexpr float kLevelLength[] = {3.0f, 24.0f, 96.0f};
+
+int LevelFor(float lengthAlongZ) {
+  int level = 0;
+  while (level < 3 && lengthAlongZ > kLevelLength[level]) ++level;
+  return level;
+}
+
+// A soft round dot, so particles read as sparks rather than squares.
+GLuint MakeParticleTexture() {
+  constexpr int kSize = 32;
+  std::vector<std::uint8_t> rgba(kSize * kSize * 4);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
+      const float r = std::sqrt(dx * dx + dy * dy);
+      const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+      std::uint8_t* p = &rgba[static_cast<size_t>((y * kSize + x) * 4)];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<std::uint8_t>(std::pow(a, 0.7f) * 255.0f);
+    }
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
 const engine::Material& DefaultMaterial() {
   static const engine::Material material("Default", glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
   return material;
@@ -101,40 +137,44 @@ SceneRenderer::SceneRenderer() {
   u_.fogColor = program_.Uniform("uFogColor");
   u_.fogRange = program_.Uniform("uFogRange");
   UploadMeshes();
+  particleTexture_ = MakeParticleTexture();
 }
 
 SceneRenderer::~SceneRenderer() {
-  for (Mesh& mesh : meshes_) {
-    if (mesh.vbo) glDeleteBuffers(1, &mesh.vbo);
-    if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
-  }
+  for (auto& levels : meshes_)
+    for (Mesh& mesh : levels) {
+      if (mesh.vbo) glDeleteBuffers(1, &mesh.vbo);
+      if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
+    }
+  if (particleTexture_) glDeleteTextures(1, &particleTexture_);
 }
 
 void SceneRenderer::UploadMeshes() {
-  for (engine::MeshShape shape : kShapes) {
-    const std::vector<MeshVertex> vertices = BuildUnitMesh(shape);
-    Mesh& mesh = meshes_[ShapeIndex(shape)];
-    glGenVertexArrays(1, &mesh.vao);
-    glGenBuffers(1, &mesh.vbo);
-    glBindVertexArray(mesh.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                 vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-    mesh.count = static_cast<GLsizei>(vertices.size());
-  }
+  for (engine::MeshShape shape : kShapes)
+    for (int level = 0; level < kLevels; ++level) {
+      const std::vector<MeshVertex> vertices = BuildUnitMesh(shape, kSlices[level]);
+      Mesh& mesh = meshes_[ShapeIndex(shape)][level];
+      glGenVertexArrays(1, &mesh.vao);
+      glGenBuffers(1, &mesh.vbo);
+      glBindVertexArray(mesh.vao);
+      glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                   vertices.data(), GL_STATIC_DRAW);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+      glEnableVertexAttribArray(2);
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+      mesh.count = static_cast<GLsizei>(vertices.size());
+    }
   glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawMesh(engine::MeshShape shape, const glm::mat4& model,
+void SceneRenderer::DrawMesh(engine::MeshShape shape, int level, const glm::mat4& model,
                              const glm::vec4& color, float emission, GLuint texture,
                              const glm::vec4& curve) {
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
@@ -145,7 +185,7 @@ void SceneRenderer::DrawMesh(engine::MeshShape shape, const glm::mat4& model,
   glUniform1f(u_.emission, emission);
   glUniform1i(u_.useTexture, texture != 0);
   if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-  const Mesh& mesh = meshes_[ShapeIndex(shape)];
+  const Mesh& mesh = meshes_[ShapeIndex(shape)][std::clamp(level, 0, kLevels - 1)];
   glBindVertexArray(mesh.vao);
   glDrawArrays(GL_TRIANGLES, 0, mesh.count);
 }
@@ -198,8 +238,9 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
           renderer->sharedMaterial ? renderer->sharedMaterial.get() : &DefaultMaterial();
       const glm::mat4 model = object->transform().localToWorldMatrix();
       const float depth = -(view * model[3]).z;
+      const int level = LevelFor(renderer->bounds().size().z);
       (material->color.a < 0.999f ? transparent_ : opaque_)
-          .push_back({renderer, material, model, depth});
+          .push_back({renderer, material, model, depth, level});
     }
   }
 
@@ -226,8 +267,9 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
     return m.HasVector("_QOffset") ? m.GetVector("_QOffset") : curve_;
   };
   for (const DrawItem& item : opaque_) {
-    DrawMesh(item.renderer->shape, item.model, item.material->color, item.material->emission,
-             textures_.Get(item.material->mainTexture), curveOf(*item.material));
+    DrawMesh(item.renderer->shape, item.level, item.model, item.material->color,
+             item.material->emission, textures_.Get(item.material->mainTexture),
+             curveOf(*item.material));
   }
 
   glEnable(GL_BLEND);
@@ -236,8 +278,9 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
   std::sort(transparent_.begin(), transparent_.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
   for (const DrawItem& item : transparent_) {
-    DrawMesh(item.renderer->shape, item.model, item.material->color, item.material->emission,
-             textures_.Get(item.material->mainTexture), curveOf(*item.material));
+    DrawMesh(item.renderer->shape, item.level, item.model, item.material->color,
+             item.material->emission, textures_.Get(item.material->mainTexture),
+             curveOf(*item.material));
   }
 
   const glm::mat4 cameraRotation = glm::mat4_cast(camera->transform().rotation());
@@ -262,7 +305,7 @@ void SceneRenderer::DrawParticles(engine::Engine& engine, const glm::mat4& camer
       const float size = system->size * (0.5f + 0.5f * left);
       const glm::mat4 model = glm::translate(glm::mat4(1.0f), p.position) * cameraRotation *
                               glm::scale(glm::mat4(1.0f), glm::vec3(size));
-      DrawMesh(engine::MeshShape::Quad, model, color, 1.0f, 0, curve_);
+      DrawMesh(engine::MeshShape::Quad, 0, model, color, 1.0f, particleTexture_, curve_);
     }
   }
 }
@@ -282,8 +325,7 @@ void SceneRenderer::DrawTextMeshes(engine::Engine& engine, const glm::mat4& came
     const glm::mat4 model = glm::translate(glm::mat4(1.0f), object->transform().position()) *
                             cameraRotation *
                             glm::scale(glm::mat4(1.0f), glm::vec3(width, height, 1));
-    glUniform1i(u_.useTexture, 1);
-    DrawMesh(engine::MeshShape::Quad, model, mesh->color, 1.0f, texture->id, curve_);
+    DrawMesh(engine::MeshShape::Quad, 0, model, mesh->color, 1.0f, texture->id, curve_);
   }
 }
 

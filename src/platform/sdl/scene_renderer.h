@@ -45,16 +45,19 @@ class SceneRenderer {
     const engine::Material* material;
     glm::mat4 model;
     float depth;
+    int level;  // index into kSlices
   };
+  static constexpr int kLevels = 4;
   void UploadMeshes();
-  void DrawMesh(engine::MeshShape shape, const glm::mat4& model, const glm::vec4& color,
+  void DrawMesh(engine::MeshShape shape, int level, const glm::mat4& model, const glm::vec4& color,
                 float emission, GLuint texture, const glm::vec4& curve);
   void UpdateCurve(engine::Engine& engine);
   void DrawParticles(engine::Engine& engine, const glm::mat4& cameraRotation);
   void DrawTextMeshes(engine::Engine& engine, const glm::mat4& cameraRotation, TextCache& text);
 
   GlProgram program_;
-  Mesh meshes_[5];
+  Mesh meshes_[5][kLevels];
+  GLuint particleTexture_ = 0;
   TextureCache textures_;
   glm::vec4 curve_{0.0f};
   std::unordered_map<const engine::Material*, glm::vec4> curveSeen_, curveSeenLast_;

@@ -9,6 +9,11 @@ namespace ld::scenes {
 
 void BuildMainMenu() {
   using kit::Rgb;
+  engine::RenderSettings& settings = engine::Engine::current()->renderSettings();
+  settings = engine::RenderSettings{};  // the settings outlive scene loads
+  settings.fogColor = glm::vec3(Rgb(0x2a3f6b));
+  settings.fogStart = 15.0f;
+  settings.fogEnd = 90.0f;
   engine::GameObject& cameraObject = engine::CreateObject("Main Camera");
   cameraObject.tag = "MainCamera";
   cameraObject.transform().localPosition = {0.0f, 4.0f, -10.0f};

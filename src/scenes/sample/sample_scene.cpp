@@ -12,6 +12,7 @@ void BuildSample() {
   using kit::Rgb;
   engine::Engine& engine = *engine::Engine::current();
   engine::RenderSettings& settings = engine.renderSettings();
+  settings = engine::RenderSettings{};  // the settings outlive scene loads
   settings.fogColor = {0.72f, 0.84f, 0.96f};
   settings.fogStart = 30.0f;
   settings.fogEnd = 140.0f;
@@ -26,7 +27,7 @@ void BuildSample() {
 
   // The ground carries the curve; everything else bends with it.
   auto ground = kit::Paint("SampleGround", Rgb(0x7a8a70));
-  ground->SetVector("_QOffset", {0.0025f, -0.0012f, 0.0f, 0.0f});
+  ground->SetVector("_QOffset", {0.0016f, -0.0010f, 0.0f, 0.0f});
   engine::GameObject& world = kit::Node("World", nullptr, {0, 0, 0});
   kit::Shape("Ground", &world.transform(), MeshShape::Box, {0, -0.5f, 90}, {12, 1, 200}, ground);
   auto stripe = kit::Paint("SampleStripe", Rgb(0xe8e2c8));
@@ -90,7 +91,7 @@ void BuildSample() {
   engine::Image& dial =
       ui::MakePanel("Dial", canvas.transform(), {1.0f, 1.0f}, {-70, -300}, {90, 90}, Rgb(0xf0ad4e));
   dial.fillMethod = engine::FillMethod::Radial360;
-  dial.gameObject().AddComponent<SampleFillCycle>().period = 2.0f;
+  dial.gameObject().AddComponent<SampleFillCycle>().period = 1.5f;
   auto& beep = ui::MakeButton("Beep Button", canvas.transform(), {0.5f, 0.0f}, {0, 170}, {360, 120},
                               "Beep", Rgb(0x3fbf5f), 52.0f);
   auto& audio = beep.gameObject().AddComponent<engine::AudioSource>();
