@@ -7,6 +7,7 @@
 #include "platform/engine/animation.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "platform/engine/physics.h"
 #include "platform/engine/tween.h"
 
 namespace ld::engine {
@@ -16,8 +17,8 @@ using testing::Trace;
 
 class Stager : public Component {
  public:
-  Stager(Trace& trace, GameObject& tweened, GameObject& doomed, Animation& clip)
-      : trace_(trace), tweened_(tweened), doomed_(doomed), clip_(clip) {}
+  Stager(Trace& trace, GameObject& tweened, GameObject& doomed, Animation& clip, GameObject& probe)
+      : trace_(trace), tweened_(tweened), doomed_(doomed), clip_(clip), probe_(probe) {}
 
   void Awake() override { trace_.Add("Awake"); }
   void Start() override { trace_.Add("Start"); }
@@ -42,11 +43,23 @@ class Stager : public Component {
   Routine Waiter() {
     co_await NextFrame{};
     trace_.Add(clip_.currentTime() > 0.0f ? "routine: clip advanced" : "routine: clip still");
+    // Moved into the volume here, so its contact must be found after the routines.
+    probe_.transform().localPosition = {0.0f, 0.0f, 5.0f};
   }
   Trace& trace_;
   GameObject& tweened_;
   Ref<GameObject> doomed_;
   Animation& clip_;
+  GameObject& probe_;
+};
+
+class Volume : public Component {
+ public:
+  explicit Volume(Trace& trace) : trace_(trace) {}
+  void OnTriggerEnter(Collider&) override { trace_.Add("OnTriggerEnter"); }
+
+ private:
+  Trace& trace_;
 };
 
 class Doomed : public Component {
@@ -72,7 +85,16 @@ TEST(FrameOrder, OneFrameRunsItsStagesInTheDocumentedOrder) {
     clip->length = 1.0f;
     auto& animation = runner.AddComponent<Animation>();
     animation.AddClip(clip);
-    runner.AddComponent<Stager>(trace, tweened, doomed, animation);
+    GameObject& volume = CreateObject("volume");
+    volume.transform().localPosition = {0.0f, 0.0f, 5.0f};
+    volume.AddComponent<Collider>().isTrigger = true;
+    volume.AddComponent<Volume>(trace);
+    GameObject& probe = CreateObject("probe");
+    probe.transform().localPosition = {0.0f, 0.0f, -50.0f};
+    auto& probeCollider = probe.AddComponent<Collider>();
+    probeCollider.isTrigger = true;
+    probeCollider.dynamic = true;
+    runner.AddComponent<Stager>(trace, tweened, doomed, animation, probe);
   });
   engine.AddEndOfFrameHook([&] { trace.Add("end of frame"); });
   engine.LoadScene("s");
@@ -93,6 +115,7 @@ TEST(FrameOrder, OneFrameRunsItsStagesInTheDocumentedOrder) {
       // frame 2
       "FixedUpdate", "Update", "delayed call",
       "routine: clip still",  // 5. before 6.: the clip restarted by this Update has not advanced
+      "OnTriggerEnter",       // 7. what the routine moved
       "LateUpdate: clip advanced", "LateUpdate: tweened", "end of frame"};
   EXPECT_EQ(trace.lines, expected);
 }

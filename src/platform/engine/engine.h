@@ -11,13 +11,15 @@
 //   5. timed routines that are due (each resumed at most once)
 //   6. clip players advance and pose their bones; particle emitters simulate
 //   7. trigger contacts of what Update, the calls and the routines moved
-//   8. LateUpdate over a snapshot
+//   8. start phase, then LateUpdate over a snapshot
 //   9. user interface: layout, pointer presses on buttons and toggles
 //  10. tweens
 //  11. visibility of renderers for the main camera
-//  12. destruction of what was destroyed this frame; end-of-frame hooks (the preferences commit)
+//  12. destruction of what was destroyed this frame; end-of-frame hooks (the preferences commit);
+//      the input's per-frame edges are cleared
 //  then the front end draws. Components created during a stage are not ticked in that stage; they
-//  start before their own first tick.
+//  start before their own first tick. Objects made with CreateObject outside any build are
+//  awakened before the next stage begins. Pinned by tests/engine/frame_order_test.cpp.
 #include <cstdint>
 #include <functional>
 #include <memory>

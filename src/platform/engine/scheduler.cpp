@@ -9,6 +9,9 @@ namespace ld::engine {
 
 void Scheduler::Insert(const Call& call) {
   queue_.insert(std::upper_bound(queue_.begin(), queue_.end(), call, Later), call);
+  // A drain never takes out more than the queue holds: growing both together keeps a frame in
+  // which unusually many calls fall due from allocating.
+  if (firing_.capacity() < queue_.capacity()) firing_.reserve(queue_.capacity());
 }
 
 void Scheduler::Schedule(Component& target, const NamedMethod& method, double due, float period) {
