@@ -4,23 +4,9 @@
 #include <cstdint>
 
 #include "platform/engine/log.h"
-#include "platform/prefs/player_prefs.h"
+#include "progress/data_presistance.h"
 
 namespace ld {
-
-namespace {
-
-struct StoredTarget {
-  const char* key;
-  std::int32_t whenAbsent;
-};
-// Coins, gems, distance, score, magnet, flight, score multiplier; then the index.
-constexpr StoredTarget kStored[7] = {
-    {"Obj_Coins", 100},     {"Obj_Gems", 100},      {"Obj_Distance", 500},   {"Obj_Score", 500},
-    {"Obj_MagnetPicks", 2}, {"Obj_JetPackPick", 2}, {"Obj_Score_Booster", 2}};
-constexpr const char* kIndexKey = "Obj_CurrentIndex";
-
-}  // namespace
 
 void _ObjectiveManager::Awake() {
   // Set already here so that reports made before this manager's start find it.
@@ -51,9 +37,20 @@ int _ObjectiveManager::KindOf(std::string_view key) {
 }
 
 void _ObjectiveManager::GetDataFromPrefs() {
-  for (int k = 0; k < 7; ++k)
-    *Target(k) = prefs::PlayerPrefs::GetInt(kStored[k].key, kStored[k].whenAbsent);
-  currentIndex = prefs::PlayerPrefs::GetInt(kIndexKey, 0);
+  IsComplete = false;
+  const DataPresistance* data = DataPresistance::instance;
+  if (!data) {
+    engine::LogError("_ObjectiveManager", "no DataPresistance; keeping the current targets");
+    return;
+  }
+  _Coins = data->_Coins();
+  _Gems = data->_Gems();
+  _Distance = data->_Distance();
+  _Score = data->_Score();
+  _MagnetsPicks = data->_MagnetsPicks();
+  _JetPackPicks = data->_JetPackPicks();
+  _ScoreBoosterPicks = data->_ScoreBoosterPicks();
+  currentIndex = data->currentIndex();
   // The stored index is outside input: one the list cannot hold restarts the list.
   if (currentIndex < 0 || currentIndex >= static_cast<std::int32_t>(kKindKeys.size())) {
     engine::LogWarning("_ObjectiveManager",
@@ -61,12 +58,22 @@ void _ObjectiveManager::GetDataFromPrefs() {
                            " is out of range; starting at the first objective");
     currentIndex = 0;
   }
-  IsComplete = false;
 }
 
 void _ObjectiveManager::SetDataToPrefs() {
-  for (int k = 0; k < 7; ++k) prefs::PlayerPrefs::SetInt(kStored[k].key, *Target(k));
-  prefs::PlayerPrefs::SetInt(kIndexKey, currentIndex);
+  DataPresistance* data = DataPresistance::instance;
+  if (!data) {
+    engine::LogError("_ObjectiveManager", "no DataPresistance; objective progress not saved");
+    return;
+  }
+  data->Set_Coins(_Coins);
+  data->Set_Gems(_Gems);
+  data->Set_Distance(_Distance);
+  data->Set_Score(_Score);
+  data->Set_MagnetsPicks(_MagnetsPicks);
+  data->Set_JetPackPicks(_JetPackPicks);
+  data->Set_ScoreBoosterPicks(_ScoreBoosterPicks);
+  data->SetcurrentIndex(currentIndex);
 }
 
 std::string _ObjectiveManager::DisplayText(int kind, std::int32_t n) {

@@ -1,0 +1,83 @@
+#include "scenes/track/track_fittings.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/render.h"
+#include "player/player_collision_detector.h"
+#include "scenes/game_play/scene_kit.h"
+#include "scenes/game_play/ui_kit.h"
+
+namespace ld::scenes {
+
+namespace {
+
+engine::GameObject* FindAnyByName(std::string_view name) {
+  for (engine::GameObject* object : engine::Engine::current()->objects())
+    if (object->name == name && !object->destroyed()) return object;
+  return nullptr;
+}
+
+engine::GameObject* ChildWithTag(engine::GameObject& root, std::string_view tag) {
+  for (engine::Transform* child : root.transform().children())
+    if (child->gameObject().CompareTag(tag)) return &child->gameObject();
+  return nullptr;
+}
+
+}  // namespace
+
+void TrackFittings::Awake() {
+  FitRunner();
+  ShowObjectives();
+}
+
+void TrackFittings::FitRunner() {
+  engine::GameObject* runner = engine::GameObject::FindWithTag("Player");
+  if (!runner) {
+    engine::LogError("TrackFittings", "no runner tagged Player");
+    return;
+  }
+  auto* detector = runner->GetComponent<PlayerCollisionDetector>();
+  if (!detector) detector = &runner->AddComponent<PlayerCollisionDetector>();
+  if (!detector->coinPfx) {
+    engine::Transform* sparkle = runner->transform().Find("Coin Sparkle");
+    if (!sparkle)
+      sparkle = &kit::Node("Coin Sparkle", &runner->transform(), {0, 1.3f, 0.6f}).transform();
+    detector->coinPfx = sparkle->gameObject().GetComponent<engine::ParticleSystem>();
+    if (!detector->coinPfx)
+      detector->coinPfx = &sparkle->gameObject().AddComponent<engine::ParticleSystem>();
+  }
+  if (!ChildWithTag(*runner, "CoinCollector")) {
+    // The magnet's reach: pulled coins are those this volume meets while the magnet runs.
+    auto& reach = kit::Node("Coin Collector", &runner->transform(), {0, 0, 0});
+    reach.tag = "CoinCollector";
+    auto& volume = reach.AddComponent<engine::Collider>();
+    volume.isTrigger = true;
+    volume.dynamic = true;
+    volume.center = {0.0f, 2.0f, 2.0f};
+    volume.size = {10.0f, 6.0f, 12.0f};
+  }
+}
+
+void TrackFittings::ShowObjectives() {
+  if (!objectives) return;
+  engine::GameObject* panel = FindAnyByName("Game Over");
+  if (!panel) {
+    engine::LogWarning("TrackFittings", "no game-over panel; objectives not shown");
+    return;
+  }
+  using namespace ui;
+  const glm::vec4 ink = kit::Rgb(0x1d2433, 0.88f);
+  auto& box = Panel("Objectives", &panel->transform(), kTop, {0, -24}, {620, 190}, ink, 28);
+  Label("Objectives Title", &box.transform(), kTop, {0, -8}, {580, 40}, "OBJECTIVES", 28,
+        kit::Rgb(0xffc928), engine::TextAnchor::MiddleCenter, true);
+  engine::Text** lines[3] = {&objectives->mission1Text, &objectives->mission2Text,
+                             &objectives->mission3Text};
+  for (int i = 0; i < 3; ++i)
+    *lines[i] =
+        &Label("Objective " + std::to_string(i + 1), &box.transform(), kTopLeft,
+               {26, -52.0f - 42.0f * static_cast<float>(i)}, {570, 40}, "", 28,
+               kit::Rgb(i == 0 ? 0xffffff : 0xb8c2d6), engine::TextAnchor::MiddleLeft, i == 0);
+}
+
+}  // namespace ld::scenes

@@ -1,0 +1,14 @@
+#include "track/set_shader_offsets.h"
+
+#include "core/game_manager.h"
+#include "platform/engine/render.h"
+
+namespace ld {
+
+void SetShaderOffsets::Start() {
+  auto* renderer = GetComponent<engine::MeshRenderer>();
+  if (!renderer || !renderer->sharedMaterial || !GameManager::instance) return;
+  renderer->sharedMaterial->SetVector("_QOffset", GameManager::instance->platformCurveAmount);
+}
+
+}  // namespace ld
