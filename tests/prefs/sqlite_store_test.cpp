@@ -176,6 +176,25 @@ TEST_F(SqliteStoreTest, UnusableLocationKeepsWorkingInMemory) {
   EXPECT_TRUE(log.Contains("not be saved"));
 }
 
+TEST_F(SqliteStoreTest, ReadOnlyFileIsReadButLeftAlone) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  {
+    SqliteStore store(path);
+    store.SetInt("TotalCoins", 12);
+    ASSERT_TRUE(store.Commit());
+  }
+  fs::remove(fs::path(path) += "-wal");
+  fs::remove(fs::path(path) += "-shm");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  SqliteStore store(path);
+  EXPECT_FALSE(store.persistent());
+  EXPECT_EQ(store.GetInt("TotalCoins"), 12);
+  EXPECT_TRUE(SetAsideFiles().empty());
+  store.SetInt("TotalCoins", 13);
+  EXPECT_EQ(store.GetInt("TotalCoins"), 13);
+  EXPECT_FALSE(store.Commit());
+}
+
 TEST_F(SqliteStoreTest, TypedLayerOnTheSqliteStore) {
   {
     SqliteStore store(path);

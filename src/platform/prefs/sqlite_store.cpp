@@ -115,6 +115,15 @@ bool SqliteStore::Open() {
   }
   sqlite3_finalize(check);
 
+  if (healthy && sqlite3_db_readonly(db_, "main") == 1) {
+    // A sound file we may not write: the player's progress is still in it, so read it, use it in
+    // memory and leave the file alone rather than set it aside.
+    Log(path_.string() + " is read-only; progress is read from it but will not be saved");
+    if (!Load()) cache_.Clear();
+    Close();
+    return true;
+  }
+
   healthy = healthy && Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
             Exec(
                 "CREATE TABLE IF NOT EXISTS prefs ("
