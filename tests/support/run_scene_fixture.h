@@ -2,8 +2,10 @@
 // The real run scene "Game Play", built headless on a fresh engine with an in-memory preferences
 // store, driven through the engine's input and Step. Shared by the run and track tests.
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -13,10 +15,33 @@
 #include "platform/engine/engine.h"
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/player_prefs.h"
+#include "player/player_collision_detector.h"
 #include "player/player_script.h"
 #include "scenes/game_play/game_play_scene.h"
 
 namespace ld::testing {
+
+// An in-memory store that also counts the writes per key (a record written with an equal value
+// is a write all the same).
+class CountingStore : public prefs::MemoryStore {
+ public:
+  void SetInt(std::string_view key, std::int32_t value) override {
+    ++writes_[std::string(key)];
+    MemoryStore::SetInt(key, value);
+  }
+  void SetFloat(std::string_view key, float value) override {
+    ++writes_[std::string(key)];
+    MemoryStore::SetFloat(key, value);
+  }
+  int writes(std::string_view key) const {
+    const auto it = writes_.find(std::string(key));
+    return it == writes_.end() ? 0 : it->second;
+  }
+  void ResetWrites() { writes_.clear(); }
+
+ private:
+  std::map<std::string, int> writes_;
+};
 
 class RunScene {
  public:
@@ -52,7 +77,7 @@ class RunScene {
   }
 
   engine::Engine& engine() { return *engine_; }
-  prefs::MemoryStore& store() { return store_; }
+  CountingStore& store() { return store_; }
   engine::InputState& input() { return engine_->input(); }
 
   void Step(int frames = 1, float dt = kDt) {
@@ -88,6 +113,12 @@ class RunScene {
   // The first press: starts the run (and is itself a tap).
   void StartRun() { Tap(); }
 
+  // Motion tests: the runner passes through the track's obstacles (its contacts are off).
+  void IgnoreObstacles() {
+    if (auto* detector = PlayerScript::instance->GetComponent<PlayerCollisionDetector>())
+      detector->SetEnabled(false);
+  }
+
   static glm::vec2 center() { return {kWidth * 0.5f, kHeight * 0.5f}; }
 
   GameManager& manager() const { return *GameManager::instance; }
@@ -96,7 +127,7 @@ class RunScene {
   glm::vec3 runnerPosition() const { return PlayerScript::instance->transform().position(); }
 
  private:
-  prefs::MemoryStore store_;
+  CountingStore store_;
   std::unique_ptr<engine::Engine> engine_;
 };
 
