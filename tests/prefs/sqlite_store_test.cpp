@@ -116,7 +116,7 @@ TEST_F(SqliteStoreTest, DamagedFilesAreKeptAsideAndReplaced) {
     std::string garbage;
   } cases[] = {
       {"random bytes", std::string(4096, '\x5a') + "not a database"},
-      {"truncated header", std::string("SQLite format 3\0\x10\x00", 20)},
+      {"truncated header", std::string("SQLite format 3\0\x10\x00", 18)},
       {"empty-named table of another shape", ""},
   };
   for (const auto& c : cases) {
