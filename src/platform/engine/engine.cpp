@@ -252,7 +252,8 @@ void Engine::Impl::DestroyAll(bool keepKept) {
 
 void Engine::Impl::LoadPendingScene() {
   if (pendingScene < 0) return;
-  const SceneEntry& scene = scenes[static_cast<std::size_t>(pendingScene)];
+  // A copy: the builder may register scenes, which can move the table under a reference.
+  const SceneEntry scene = scenes[static_cast<std::size_t>(pendingScene)];
   pendingScene = -1;
   Log(kModule, "loading scene '" + scene.name + "'");
   DestroyAll(/*keepKept=*/true);
