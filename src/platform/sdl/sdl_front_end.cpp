@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_front_end.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -62,9 +63,31 @@ const char* DefaultFontPath() {
 }
 
 int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
+  // Without a display SDL falls back to its offscreen driver, which would "run" a window nobody
+  // sees; only a driver asked for by name (SDL_VIDEODRIVER) may be one without a screen.
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  const bool driverRequested = requested && *requested;
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!driverRequested && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr,
+                 "lanedash: no display (DISPLAY and WAYLAND_DISPLAY are not set); run with "
+                 "--headless to play without a window\n");
+    return 1;
+  }
   SdlVideo video;
   if (!video.ok) {
     NoWindow("no display");
+    return 1;
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
+    std::fprintf(stderr,
+                 "lanedash: no display (only SDL's %s driver is available); run with --headless "
+                 "to play without a window\n",
+                 driver.c_str());
     return 1;
   }
   std::unique_ptr<SDL_Window, WindowDeleter> window(CreateWindow(options, true));

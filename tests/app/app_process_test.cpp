@@ -1,0 +1,215 @@
+// The game binary end to end: a window under a virtual X server draws a real picture, no display
+// gives a clear hint, headless runs finish, and a bad command line is refused.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode = -1;
+  std::string err;
+};
+
+std::string Quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+fs::path TempDir() {
+  const fs::path dir =
+      fs::temp_directory_path() / ("lanedash_app_test_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Runs the game with `args` (already quoted) behind an environment prefix, capturing stderr.
+RunResult RunGame(const std::string& envPrefix, const std::string& args) {
+  static int counter = 0;
+  const fs::path err = TempDir() / ("stderr_" + std::to_string(counter++) + ".txt");
+  const std::string command =
+      envPrefix + " " + Quote(LD_APP_BINARY) + " " + args + " >/dev/null 2>" + Quote(err.string());
+  const int status = std::system(command.c_str());
+  RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(err);
+  std::stringstream text;
+  text << in.rdbuf();
+  result.err = text.str();
+  return result;
+}
+
+std::string PrefsArg(const std::string& name) {
+  return "--prefs " + Quote((TempDir() / name).string());
+}
+
+// A display for the window tests: the one given (xvfb-run), else an Xvfb of our own.
+class Display {
+ public:
+  Display() {
+    if (const char* d = std::getenv("DISPLAY"); d && *d) {
+      name_ = d;
+      return;
+    }
+    for (const char* xvfb : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"}) {
+      if (!fs::exists(xvfb)) continue;
+      const int number = 150 + static_cast<int>(::getpid() % 500);
+      const std::string display = ":" + std::to_string(number);
+      const char* argv[] = {xvfb,           display.c_str(), "-screen", "0",
+                            "1280x1024x24", "-nolisten",     "tcp",     nullptr};
+      if (posix_spawn(&pid_, xvfb, nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        return;
+      const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (fs::exists(socket)) name_ = display;
+      return;
+    }
+  }
+  ~Display() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  pid_t pid_ = -1;
+};
+
+Display& SharedDisplay() {
+  static Display display;
+  return display;
+}
+
+// Leak reports from the GL driver and the X libraries are not ours to fix.
+std::string SanitizerEnv() {
+  return "LSAN_OPTIONS=" + Quote("suppressions=" + std::string(LD_SOURCE_DIR) +
+                                 "/tests/app/lsan.supp:print_suppressions=0");
+}
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows top down
+};
+
+bool LoadPicture(const fs::path& path, Picture& out) {
+  SDL_Surface* loaded = IMG_Load(path.string().c_str());
+  if (!loaded) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return false;
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.rgb.resize(static_cast<size_t>(rgba->w * rgba->h));
+  for (int y = 0; y < rgba->h; ++y)
+    for (int x = 0; x < rgba->w; ++x) {
+      const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+      out.rgb[static_cast<size_t>(y * rgba->w + x)] =
+          (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    }
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+TEST(AppWindow, SampleSceneScreenshotIsARealPicture) {
+  const std::string& display = SharedDisplay().name();
+  if (display.empty()) GTEST_SKIP() << "no X display and no Xvfb to start one";
+  const fs::path shot = TempDir() / "sample.png";
+  fs::remove(shot);
+  const RunResult run =
+      RunGame("DISPLAY=" + Quote(display) + " SDL_AUDIODRIVER=dummy " + SanitizerEnv(),
+              "--scene sample --frames 120 --screenshot " + Quote(shot.string()) + " " +
+                  PrefsArg("window.db"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  Picture picture;
+  ASSERT_TRUE(LoadPicture(shot, picture)) << IMG_GetError();
+  EXPECT_EQ(picture.width, 450);
+  EXPECT_EQ(picture.height, 800);
+
+  std::map<std::uint32_t, int> counts;
+  for (std::uint32_t c : picture.rgb) ++counts[c];
+  EXPECT_GE(counts.size(), 300u) << "a flat or nearly empty frame";
+  int most = 0;
+  for (const auto& [colour, n] : counts) most = std::max(most, n);
+  EXPECT_LT(most, static_cast<int>(picture.rgb.size() * 6 / 10)) << "one colour covers the frame";
+
+  // The title "开始" is drawn in warm yellow near the top: text rendering works.
+  int yellow = 0;
+  for (int y = 0; y < picture.height / 4; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint32_t c = picture.rgb[static_cast<size_t>(y * picture.width + x)];
+      const int r = c >> 16, g = (c >> 8) & 0xff, b = c & 0xff;
+      if (r > 220 && g > 170 && g < 235 && b < 140) ++yellow;
+    }
+  EXPECT_GT(yellow, 400) << "the title text is missing";
+}
+
+TEST(AppWindow, NoDisplayGivesOneLineHintAboutHeadless) {
+  const RunResult run =
+      RunGame("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= " + SanitizerEnv(),
+              "--frames 5 " + PrefsArg("nodisplay.db"));
+  EXPECT_NE(run.exitCode, 0);
+  int ours = 0;
+  std::istringstream lines(run.err);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("lanedash:", 0) != 0) continue;
+    ++ours;
+    EXPECT_NE(line.find("--headless"), std::string::npos) << line;
+  }
+  EXPECT_EQ(ours, 1) << run.err;
+}
+
+TEST(AppHeadless, EverySceneRunsAndExitsCleanly) {
+  for (const char* scene : {"Main Menu", "Game Play", "sample"}) {
+    const RunResult run = RunGame(SanitizerEnv(), "--headless --frames 120 --seed 7 --scene " +
+                                                      Quote(scene) + " " + PrefsArg("headless.db"));
+    EXPECT_EQ(run.exitCode, 0) << scene << "\n" << run.err;
+  }
+  const RunResult tenFrames =
+      RunGame(SanitizerEnv(), "--headless --frames 10 " + PrefsArg("ten.db"));
+  EXPECT_EQ(tenFrames.exitCode, 0) << tenFrames.err;
+}
+
+TEST(AppCommandLine, BadArgumentsPrintUsageAndExit2) {
+  const std::string cases[] = {
+      "--bogus",
+      "--frames",
+      "--frames -3",
+      "--frames ten",
+      "--size 10",
+      "--size 0x800",
+      "--scene Nowhere --headless",
+      "--headless --frames 5 --screenshot out.png",
+      "--screenshot out.png",
+  };
+  for (const std::string& args : cases) {
+    const RunResult run = RunGame(SanitizerEnv(), args);
+    EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.err;
+    EXPECT_NE(run.err.find("usage: lanedash"), std::string::npos) << args;
+  }
+  const RunResult help = RunGame(SanitizerEnv(), "--help");
+  EXPECT_EQ(help.exitCode, 0);
+}
+
+}  // namespace
