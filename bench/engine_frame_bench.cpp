@@ -64,15 +64,15 @@ using namespace ld::engine;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A coin-like prop: turns and bobs every frame.
-class Spinner : public Component {
+// A bobbing prop. Its own work is kept small: the figure is meant to be the engine's cost of
+// ticking it, not of the maths a real prop would do.
+class Bobber : public Component {
  public:
   float phase = 0.0f;
   void Update() override {
     phase += Time::deltaTime();
-    transform().localRotation = glm::angleAxis(phase, glm::vec3(0, 1, 0));
-    transform().localPosition.y = 0.5f + 0.1f * phase;
-    if (phase > 10.0f) phase = 0.0f;
+    if (phase > 1.0f) phase -= 1.0f;
+    transform().localPosition.y = 0.5f + 0.25f * phase;
   }
 };
 
@@ -107,10 +107,10 @@ class Rearmer : public Component {
 
 void BuildScene(Engine& engine, int volumes, Runner*& runner) {
   for (int i = 0; i < 1000; ++i) {
-    GameObject& o = engine.CreateObject("spinner");
+    GameObject& o = engine.CreateObject("prop");
     o.transform().localPosition = {static_cast<float>(i % 3) * 2.5f - 2.5f, 0.5f,
                                    static_cast<float>(i) * 0.3f};
-    o.AddComponent<Spinner>();
+    o.AddComponent<Bobber>();
   }
   for (int i = 0; i < volumes; ++i) {
     GameObject& o = engine.CreateObject("volume");

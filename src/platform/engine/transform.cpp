@@ -32,8 +32,7 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-glm::vec3 Transform::position() const {
-  if (!parent_) return localPosition;
+glm::vec3 Transform::WorldPositionThroughParent() const {
   return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition, 1.0f));
 }
 
@@ -45,16 +44,8 @@ void Transform::SetPosition(const glm::vec3& world) {
   localPosition = glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(world, 1.0f));
 }
 
-glm::quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
-}
-
 void Transform::SetRotation(const glm::quat& world) {
   localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
-}
-
-glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale : localScale;
 }
 
 // Euler angles in the order Z, then X, then Y (q = Ry * Rx * Rz), the convention scene data is

@@ -23,11 +23,14 @@ class Transform {
   glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale{1.0f};
 
-  glm::vec3 position() const;
+  // Roots answer inline: colliders ask for these several times a frame each.
+  glm::vec3 position() const { return parent_ ? WorldPositionThroughParent() : localPosition; }
   void SetPosition(const glm::vec3& world);
-  glm::quat rotation() const;
+  glm::quat rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+  }
   void SetRotation(const glm::quat& world);
-  glm::vec3 lossyScale() const;
+  glm::vec3 lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
   glm::vec3 localEulerAngles() const;  // degrees
   void SetLocalEulerAngles(const glm::vec3& degrees);
   glm::mat4 localToWorldMatrix() const;
@@ -53,6 +56,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class Engine;
+  glm::vec3 WorldPositionThroughParent() const;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
