@@ -54,5 +54,6 @@ int main(int argc, char** argv) {
   window.fixedStep = options.frames >= 0;
   window.finalScreenshot = options.screenshot;
   window.onBackground = [&session] { session.Commit(); };
+  window.overlayText = [&session] { return session.OverlayText(); };
   return ld::sdl::RunWindowed(session.engine(), window);
 }

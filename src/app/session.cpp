@@ -4,6 +4,13 @@
 #include "platform/engine/log.h"
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/prefs/sqlite_store.h"
+#include "platform/services/analytics_service.h"
+#include "platform/services/desktop_games_service.h"
+#include "platform/services/desktop_host.h"
+#include "platform/services/games_service.h"
+#include "platform/services/host_activity.h"
+#include "platform/services/log_analytics.h"
 #include "scenes/scene_registry.h"
 
 namespace ld::app {
@@ -11,9 +18,17 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
-std::unique_ptr<prefs::Store> OpenStore(const SessionOptions& /*options*/, std::string& path) {
-  path.clear();
-  return std::make_unique<prefs::MemoryStore>();
+std::unique_ptr<prefs::Store> OpenStore(const SessionOptions& options, std::string& path) {
+  if (options.inMemoryPrefs) {
+    path.clear();
+    return std::make_unique<prefs::MemoryStore>();
+  }
+  const std::filesystem::path file = prefs::ResolvePrefsPath(options.prefsPath);
+  path = file.string();
+  auto store = std::make_unique<prefs::SqliteStore>(file);
+  if (!store->persistent())
+    engine::LogError("Session", "progress cannot be saved to " + path + " (kept in memory only)");
+  return store;
 }
 
 }  // namespace
@@ -21,22 +36,36 @@ std::unique_ptr<prefs::Store> OpenStore(const SessionOptions& /*options*/, std::
 Session::Session(const SessionOptions& options) {
   store_ = OpenStore(options, prefsPath_);
   prefs::PlayerPrefs::SetStore(store_.get());
+  host_ = std::make_unique<services::DesktopHost>();
+  services::SetCurrentHost(host_.get());
+  gamesService_ = std::make_unique<services::DesktopGamesService>();
+  services::SetCurrentGamesService(gamesService_.get());
+  analytics_ = std::make_unique<services::LogAnalytics>();
+  services::SetCurrentAnalytics(analytics_.get());
+
   engine::EngineConfig config;
   config.seed = options.seed;
   config.screenWidth = options.screenWidth;
   config.screenHeight = options.screenHeight;
   engine_ = std::make_unique<engine::Engine>(config);
   engine_->SetScreenSize(options.screenWidth, options.screenHeight);
-  // Writes made in a frame are committed together at its end, so a crash never leaves half a save.
-  engine_->AddEndOfFrameHook([this] { Commit(); });
+  engine_->AddEndOfFrameHook([this] {
+    services::TickHost(engine_->time().unscaledDeltaTime);
+    // Writes made in a frame are committed together at its end, so a crash never leaves half a
+    // save.
+    Commit();
+  });
   sounds::RegisterAll(*engine_);
   scenes::RegisterScenes(*engine_);
 }
 
 Session::~Session() {
-  // Components may still write while the scene is torn down: the store goes last.
+  // Components may still write or call the host while the scene is torn down: they go first.
   engine_.reset();
   Commit();
+  services::SetCurrentAnalytics(nullptr);
+  services::SetCurrentGamesService(nullptr);
+  services::SetCurrentHost(nullptr);
   prefs::PlayerPrefs::SetStore(nullptr);
 }
 
@@ -51,7 +80,12 @@ void Session::RunHeadless(int frames) {
 }
 
 void Session::Commit() {
-  if (store_ && !store_->Commit()) engine::LogError("Session", "saving the preferences failed");
+  // The store logs its own failures (once per run of them); nothing more to say each frame.
+  if (store_) store_->Commit();
+}
+
+std::string Session::OverlayText() const {
+  return host_ && host_->advertShowing() ? std::string(host_->advertLabel()) : std::string();
 }
 
 }  // namespace ld::app

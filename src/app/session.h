@@ -1,6 +1,7 @@
 #pragma once
 // One game session: the engine with every scene registered, the preferences store installed for the
-// game (committed at the end of every frame and when the session ends), and the game's sound clips.
+// game (committed at the end of every frame and when the session ends), the desktop stand-ins for
+// the host activity, the games service and analytics, and the game's sound clips.
 // main() and the tests build one of these; the front end (window or headless) then runs it.
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,12 @@
 
 #include "platform/engine/engine.h"
 #include "platform/prefs/store.h"
+
+namespace ld::services {
+class DesktopHost;
+class DesktopGamesService;
+class LogAnalytics;
+}  // namespace ld::services
 
 namespace ld::app {
 
@@ -30,6 +37,9 @@ class Session {
   engine::Engine& engine() { return *engine_; }
   prefs::Store& store() { return *store_; }
   const std::string& prefsPath() const { return prefsPath_; }
+  services::DesktopHost& host() { return *host_; }
+  // What the front end shows over the game while the host stands in for an advert; empty if none.
+  std::string OverlayText() const;
 
   // Asks for the first scene (loaded by the next frame); false for an unknown name.
   bool Start(std::string_view sceneName);
@@ -39,8 +49,12 @@ class Session {
   void Commit();
 
  private:
-  std::unique_ptr<engine::Engine> engine_;
+  // Declared in the order they must outlive each other: the engine goes first.
   std::unique_ptr<prefs::Store> store_;
+  std::unique_ptr<services::DesktopHost> host_;
+  std::unique_ptr<services::DesktopGamesService> gamesService_;
+  std::unique_ptr<services::LogAnalytics> analytics_;
+  std::unique_ptr<engine::Engine> engine_;
   std::string prefsPath_;
 };
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/prefs/sqlite_store.h"
+
 extern char** environ;
 
 namespace {
@@ -189,6 +191,21 @@ TEST(AppHeadless, EverySceneRunsAndExitsCleanly) {
   const RunResult tenFrames =
       RunGame(SanitizerEnv(), "--headless --frames 10 " + PrefsArg("ten.db"));
   EXPECT_EQ(tenFrames.exitCode, 0) << tenFrames.err;
+}
+
+TEST(AppHeadless, ProgressIsSavedAcrossLaunches) {
+  // Every run scene start counts a game played ("GP"); the count must reach the file each launch.
+  const fs::path file = TempDir() / "progress.db";
+  fs::remove(file);
+  for (int launch = 0; launch < 2; ++launch) {
+    const RunResult run =
+        RunGame(SanitizerEnv(),
+                "--headless --frames 30 --scene 'Game Play' --prefs " + Quote(file.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+  }
+  ld::prefs::SqliteStore store(file);
+  ASSERT_TRUE(store.persistent());
+  EXPECT_EQ(store.GetInt("GP"), 2);
 }
 
 TEST(AppCommandLine, BadArgumentsPrintUsageAndExit2) {

@@ -183,6 +183,10 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
 
       scene.Draw(engine, drawable.x, drawable.y, text.get());
       ui.Draw(engine, drawable.x, drawable.y, scene.textures(), text.get());
+      if (options.overlayText) {
+        if (const std::string overlay = options.overlayText(); !overlay.empty())
+          ui.DrawOverlay(overlay, drawable.x, drawable.y, text.get());
+      }
       for (const std::string& path : engine.TakeScreenshotRequests())
         WriteScreenshot(path, drawable.x, drawable.y);
       const bool lastFrame = options.frames >= 0 && frame + 1 >= options.frames;

@@ -16,6 +16,8 @@ struct FrontEndOptions {
   bool fixedStep = false;  // step 1/60 s per frame instead of the measured time (repeatable runs)
   std::string finalScreenshot;         // PNG of the last frame, when not empty
   std::function<void()> onBackground;  // the app lost focus or is going to the background
+  // Text shown over a dimmed game while not empty (the desktop host's stand-in advert).
+  std::function<std::string()> overlayText;
 };
 
 // The font used when none is given, from the package fonts-wqy-microhei.

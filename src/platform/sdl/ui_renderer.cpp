@@ -148,6 +148,39 @@ void UiRenderer::Draw(engine::Engine& engine, int width, int height, TextureCach
   glDisable(GL_BLEND);
 }
 
+void UiRenderer::DrawOverlay(const std::string& caption, int width, int height, TextCache* text) {
+  if (!program_.valid() || width <= 0 || height <= 0) return;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.Use();
+  const glm::mat4 projection = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
+  glUniformMatrix4fv(u_.projection, 1, GL_FALSE, glm::value_ptr(projection));
+  glUniform1i(u_.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const engine::UIRect screen{0, 0, float(width), float(height)};
+  scratch_.clear();
+  PushQuad(scratch_, 0, 0, float(width), float(height), 0, 0, 1, 1);
+  Submit(scratch_, glm::vec4(0.02f, 0.02f, 0.05f, 0.75f), 0, screen, 0.0f);
+  if (text && !caption.empty()) {
+    const float scale = std::min(width / 720.0f, height / 1280.0f);
+    const TextTexture* t = text->Get(caption, static_cast<int>(std::lround(64 * scale)), true, true,
+                                     0, TextAlign::Center);
+    if (t) {
+      const float x = std::round((width - t->width) * 0.5f),
+                  y = std::round((height - t->height) * 0.5f);
+      scratch_.clear();
+      PushQuad(scratch_, x, y, x + t->width, y + t->height, 0, 0, 1, 1);
+      Submit(scratch_, glm::vec4(1.0f), t->id, screen, 0.0f);
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
 void UiRenderer::DrawTree(engine::Transform& node, bool isRoot, float canvasScale,
                           TextureCache& textures, TextCache* text) {
   engine::GameObject& object = node.gameObject();

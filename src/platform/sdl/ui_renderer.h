@@ -3,6 +3,7 @@
 // its elements depth first in hierarchy order (later siblings on top). Images are flat or sprite
 // quads with fill amounts and rounded corners; texts come from the text cache at the size the
 // canvas scale gives, tinted by their colour.
+#include <string>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -26,6 +27,8 @@ class UiRenderer {
 
   // text may be null (no font): texts are then skipped.
   void Draw(engine::Engine& engine, int width, int height, TextureCache& textures, TextCache* text);
+  // A dimmed screen with a centred caption over everything (the desktop stand-in for an advert).
+  void DrawOverlay(const std::string& caption, int width, int height, TextCache* text);
 
   struct Vertex {
     glm::vec2 position;
