@@ -5,7 +5,9 @@
 
 #include "app/command_line.h"
 #include "app/session.h"
+#ifdef LD_HAVE_SDL
 #include "platform/sdl/sdl_front_end.h"
+#endif
 
 namespace {
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+#ifdef LD_HAVE_SDL
   ld::sdl::FrontEndOptions window;
   window.width = options.width;
   window.height = options.height;
@@ -56,4 +59,8 @@ int main(int argc, char** argv) {
   window.onBackground = [&session] { session.Commit(); };
   window.overlayText = [&session] { return session.OverlayText(); };
   return ld::sdl::RunWindowed(session.engine(), window);
+#else
+  std::fputs("lanedash: built without a window (LD_BUILD_SDL=OFF); run with --headless\n", stderr);
+  return 1;
+#endif
 }
