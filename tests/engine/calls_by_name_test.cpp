@@ -2,8 +2,11 @@
 // unknown names, destroyed components, and the same tables used by SendMessage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_test_support.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_impl.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 
@@ -167,6 +170,38 @@ TEST(CallsByNameReentry, MethodsMayCancelOrRescheduleThemselves) {
   for (int i = 0; i < 5; ++i) engine.Step(0.02f);
   EXPECT_EQ(s.stops, 1);
   EXPECT_EQ(s.chains, 5);  // once a frame, never spinning inside one
+}
+
+// Records its own delay when called, to check the queue's order over many calls.
+class Stamp : public Component {
+ public:
+  Stamp(std::vector<float>& out, float delay) : out_(out), delay_(delay) {}
+  void Fire() { out_.push_back(delay_); }
+  LD_NAMED_METHODS(LD_NAMED(Stamp, Fire))
+  float delay() const { return delay_; }
+
+ private:
+  std::vector<float>& out_;
+  float delay_;
+};
+
+TEST(CallsByNameQueue, ManyCallsFireInDueOrderWithCancelledOnesSkipped) {
+  std::vector<float> fired;
+  Engine engine({.seed = 5});
+  std::vector<Stamp*> stamps;
+  for (int i = 0; i < 300; ++i) {
+    const float delay = engine.random().Range(0.0f, 2.0f);
+    stamps.push_back(&engine.CreateObject("s").AddComponent<Stamp>(fired, delay));
+    stamps.back()->Invoke("Fire", delay);
+  }
+  int cancelled = 0;
+  for (std::size_t i = 0; i < stamps.size(); i += 7, ++cancelled) stamps[i]->CancelInvoke("Fire");
+  // One long frame drains everything at once, so the order within the drain is the queue's.
+  engine.time().maximumDeltaTime = 5.0f;
+  engine.Step(3.0f);
+  ASSERT_EQ(fired.size(), 300u - static_cast<std::size_t>(cancelled));
+  EXPECT_TRUE(std::is_sorted(fired.begin(), fired.end()));
+  EXPECT_EQ(engine.impl().scheduler.pendingCount(), 0);
 }
 
 TEST(SendMessage, CallsEveryComponentWhoseTableListsTheMethod) {

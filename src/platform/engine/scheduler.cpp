@@ -8,10 +8,11 @@
 namespace ld::engine {
 
 void Scheduler::Insert(const Call& call) {
-  queue_.insert(std::upper_bound(queue_.begin(), queue_.end(), call, Later), call);
-  // A drain never takes out more than the queue holds: growing both together keeps a frame in
+  heap_.push_back(call);
+  std::push_heap(heap_.begin(), heap_.end(), Later);
+  // A drain never takes out more than the heap holds: growing both together keeps a frame in
   // which unusually many calls fall due from allocating.
-  if (firing_.capacity() < queue_.capacity()) firing_.reserve(queue_.capacity());
+  if (firing_.capacity() < heap_.capacity()) firing_.reserve(heap_.capacity());
 }
 
 void Scheduler::Schedule(Component& target, const NamedMethod& method, double due, float period) {
@@ -19,8 +20,8 @@ void Scheduler::Schedule(Component& target, const NamedMethod& method, double du
 }
 
 void Scheduler::Cancel(const Component& target, std::string_view name) {
-  std::erase_if(queue_,
-                [&](const Call& c) { return c.target == &target && c.method->name == name; });
+  for (Call& c : heap_)
+    if (c.target == &target && c.method->name == name) c.target = nullptr;
   // A call already taken out for this drain must not fire either.
   for (std::size_t i = firingIndex_; i < firing_.size(); ++i)
     if (firing_[i].target == &target && firing_[i].method->name == name)
@@ -28,23 +29,30 @@ void Scheduler::Cancel(const Component& target, std::string_view name) {
 }
 
 void Scheduler::CancelAll(const Component& target) {
-  std::erase_if(queue_, [&](const Call& c) { return c.target == &target; });
+  for (Call& c : heap_)
+    if (c.target == &target) c.target = nullptr;
   for (std::size_t i = firingIndex_; i < firing_.size(); ++i)
     if (firing_[i].target == &target) firing_[i].target = nullptr;
 }
 
 bool Scheduler::IsPending(const Component& target, std::string_view name) const {
-  for (const Call& c : queue_)
+  for (const Call& c : heap_)
     if (c.target == &target && c.method->name == name) return true;
   for (std::size_t i = firingIndex_; i < firing_.size(); ++i)
     if (firing_[i].target == &target && firing_[i].method->name == name) return true;
   return false;
 }
 
+int Scheduler::pendingCount() const {
+  return static_cast<int>(
+      std::count_if(heap_.begin(), heap_.end(), [](const Call& c) { return c.target != nullptr; }));
+}
+
 void Scheduler::RunDue(double now) {
-  while (!queue_.empty() && queue_.back().due <= now) {
-    firing_.push_back(queue_.back());
-    queue_.pop_back();
+  while (!heap_.empty() && heap_.front().due <= now) {
+    std::pop_heap(heap_.begin(), heap_.end(), Later);
+    if (heap_.back().target) firing_.push_back(heap_.back());
+    heap_.pop_back();
   }
   // firingIndex_ counts the calls already handled, so that Cancel and IsPending see only those
   // still to come. It is advanced before each call: the call may cancel itself or others.
@@ -61,7 +69,8 @@ void Scheduler::RunDue(double now) {
 }
 
 void Scheduler::DropDestroyed() {
-  std::erase_if(queue_, [](const Call& c) { return c.target->gameObject().destroyed(); });
+  for (Call& c : heap_)
+    if (c.target && c.target->gameObject().destroyed()) c.target = nullptr;
 }
 
 }  // namespace ld::engine
