@@ -9,9 +9,16 @@
 namespace ld::engine {
 
 Bounds Collider::bounds() const {
+  // World position and scale walked up the parent chain directly: every pass asks this of every
+  // collider, and the chain of 4x4 matrices costs several times more.
   const Transform& t = transform();
-  const glm::vec3 scale = t.lossyScale();
-  const glm::vec3 middle = t.position() + center * scale;
+  glm::vec3 position = t.localPosition;
+  glm::vec3 scale = t.localScale;
+  for (const Transform* p = t.parent(); p; p = p->parent()) {
+    position = p->localPosition + p->localRotation * (p->localScale * position);
+    scale *= p->localScale;
+  }
+  const glm::vec3 middle = position + center * scale;
   const glm::vec3 half = glm::abs(size * scale) * 0.5f;
   return {middle - half, middle + half};
 }

@@ -90,7 +90,9 @@ struct PhysicsWorld::State {
 
   std::vector<Entry> entries;
   // Broad phase: entry indices sorted by the swept box's low z, with the running maximum of the
-  // high z along that order, so a query walks back only as far as a box can still reach.
+  // high z along that order, so a query walks back only as far as a box can still reach. The order
+  // is kept from pass to pass: boxes move little between two passes, so re-sorting it by insertion
+  // costs about one look at each.
   std::vector<int> order;
   std::vector<float> reachZ;
   std::vector<int> dynamics;
@@ -126,6 +128,7 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.slot_ = static_cast<int>(s.entries.size());
   collider.id_ = s.nextId++;
   s.entries.push_back({&collider, collider.id_, {}, {}, false});
+  s.order.push_back(collider.slot_);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -133,9 +136,12 @@ void PhysicsWorld::Remove(Collider& collider) {
   if (collider.world_ != this || collider.slot_ < 0) return;
   const auto slot = static_cast<std::size_t>(collider.slot_);
   const unsigned id = collider.id_;
-  if (slot + 1 != s.entries.size()) {
+  const int last = static_cast<int>(s.entries.size()) - 1;
+  std::erase(s.order, static_cast<int>(slot));
+  if (static_cast<int>(slot) != last) {
     s.entries[slot] = s.entries.back();
     s.entries[slot].collider->slot_ = static_cast<int>(slot);
+    std::replace(s.order.begin(), s.order.end(), last, static_cast<int>(slot));
   }
   s.entries.pop_back();
   collider.world_ = nullptr;
@@ -163,23 +169,32 @@ void PhysicsWorld::FindContacts() {
   s.inPass = true;
 
   // 1. This pass's boxes, swept from the last pass's.
-  s.order.clear();
   s.dynamics.clear();
   for (std::size_t i = 0; i < s.entries.size(); ++i) {
     State::Entry& e = s.entries[i];
     const Bounds now = e.collider->bounds();
-    const bool moved =
-        e.hasPrev && glm::length(now.center() - e.prev.center()) <= kTeleportDistance;
+    const glm::vec3 step = now.center() - e.prev.center();
+    const bool moved = e.hasPrev && glm::dot(step, step) <= kTeleportDistance * kTeleportDistance;
     e.swept = moved ? Bounds::Union(e.prev, now) : now;
     e.prev = now;
     e.hasPrev = true;
-    s.order.push_back(static_cast<int>(i));
     if (e.collider->dynamic) s.dynamics.push_back(static_cast<int>(i));
   }
-  std::sort(s.order.begin(), s.order.end(), [&s](int a, int b) {
-    return s.entries[static_cast<std::size_t>(a)].swept.min.z <
-           s.entries[static_cast<std::size_t>(b)].swept.min.z;
-  });
+  const auto lowZ = [&s](int index) {
+    return s.entries[static_cast<std::size_t>(index)].swept.min.z;
+  };
+  const std::size_t n = s.order.size();
+  std::size_t moves = 0;
+  for (std::size_t k = 1; k < n && moves <= 16 * n; ++k) {
+    const int v = s.order[k];
+    const float z = lowZ(v);
+    std::size_t j = k;
+    for (; j > 0 && lowZ(s.order[j - 1]) > z; --j, ++moves) s.order[j] = s.order[j - 1];
+    s.order[j] = v;
+  }
+  // Far from sorted (a freshly built scene): sort outright.
+  if (moves > 16 * n)
+    std::sort(s.order.begin(), s.order.end(), [&](int a, int b) { return lowZ(a) < lowZ(b); });
   s.reachZ.resize(s.order.size());
   float reach = -std::numeric_limits<float>::infinity();
   for (std::size_t k = 0; k < s.order.size(); ++k) {
