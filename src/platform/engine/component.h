@@ -12,8 +12,8 @@
 //   Update / LateUpdate / FixedUpdate   only for components that override them.
 //   OnTriggerEnter  once per begin of an overlap between one of its object's colliders and another.
 //   OnDisable  on deactivation; OnDestroy when destroyed (end of frame, or scene unload).
-// Once Destroy is called on its object, a component gets no more Start, ticks or calls by name,
-// though it stays readable (and its Refs full) until the end of that frame.
+// Once Destroy is called on its object, a component gets no more Start, ticks, delayed or repeating
+// calls or routine resumes, though it stays readable (and its Refs full) until the end of that frame.
 #include <span>
 #include <string_view>
 
