@@ -37,12 +37,12 @@ void PlayerCollisionDetector::OnTriggerEnter(engine::Collider& other) {
   } else if (tag == "Side Collider") {
     if (PlayerScript* runner = PlayerScript::instance) runner->currentLane = runner->previousLane;
   } else if (tag == "SmallBarigade") {
-    if (!Flying()) Die("DeathOne");
+    if (!Flying()) Die("DeathOne", touched);
   } else if (tag == "LargeBarigade") {
     const bool rolling = PlayerScript::instance && PlayerScript::instance->isRolling;
-    if (!Flying() && !rolling) Die("DeathTwo");
+    if (!Flying() && !rolling) Die("DeathTwo", touched);
   } else if (tag == "Train") {
-    if (!Flying()) Die("DeathTwo");
+    if (!Flying()) Die("DeathTwo", touched);
   } else if (tag == "MagnetPower") {
     ++_Magnets;
     ObjectiveCheck();
@@ -89,7 +89,11 @@ void PlayerCollisionDetector::ObjectiveCheck() {
   }
 }
 
-void PlayerCollisionDetector::Die(std::string_view clip) {
+void PlayerCollisionDetector::Die(std::string_view clip, const engine::GameObject& hit) {
+  engine::Log(
+      "PlayerCollisionDetector",
+      "hit " + hit.tag + " of " +
+          (hit.transform().parent() ? hit.transform().parent()->gameObject().name : hit.name));
   if (GameManager::instance) GameManager::instance->GameIsOver();
   PlayerScript* runner = PlayerScript::instance;
   if (!runner || !runner->playerFBX) return;

@@ -33,7 +33,7 @@ class PlayerCollisionDetector : public engine::Component {
  private:
   void Pickup(engine::GameObject& touched);
   // The death sequence with clip "DeathOne" or "DeathTwo".
-  void Die(std::string_view clip);
+  void Die(std::string_view clip, const engine::GameObject& hit);
   void OnLetter(engine::GameObject& letter);
 };
 

@@ -1,0 +1,66 @@
+#pragma once
+// A bot that plays the run through the pointer, as a player's finger would: it reads the obstacles
+// of the pools ahead of the runner and swipes to change lane, jump over small barricades and roll
+// under large ones. For soak runs, benchmarks and `--bot`.
+//
+// Input edges written during a frame's Update would be cleared before the next one is read, so the
+// bot writes them on the physics tick, which runs before the frame's Update; at most one edge per
+// frame, so that a press and its release never land in the same frame.
+#include <array>
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/component.h"
+#include "platform/engine/physics.h"
+
+namespace ld {
+
+class Autopilot : public engine::Component {
+ public:
+  enum class Move { None, Tap, Left, Right, Up, Down };
+
+  // How far ahead, in seconds of running, a train in the runner's lane makes the bot move over.
+  float reactionTime = 0.75f;
+  // How far ahead, in seconds of running, the bot compares the lanes.
+  float planningTime = 2.0f;
+  // Pixels between a swipe's press and release.
+  float swipeLength = 160.0f;
+
+  void FixedUpdate() override;
+
+  int swipeCount() const { return swipes_; }
+  // The run's farthest z reached while the bot played (the distance, for reports).
+  float distance() const { return distance_; }
+
+ private:
+  enum class Kind : std::uint8_t { Train, Ramp, Small, Large };
+  struct Obstacle {
+    Kind kind;
+    int lane;
+    engine::Bounds box;
+  };
+
+  void Gather();
+  Move Decide();
+  // Distance from the runner's front to the first obstacle in a lane that would end the run on the
+  // ground, looking ahead by `range`; a ramp first makes the lane safe (it leads onto the roofs).
+  float ClearAhead(int lane, float range) const;
+  // Whether a lane can be entered now: no train body beside the runner.
+  bool CanEnter(int lane) const;
+  const Obstacle* FirstIn(int lane) const;
+  bool Harmless(const Obstacle& o) const;
+
+  std::array<Obstacle, 512> obstacles_{};
+  int count_ = 0;
+  glm::vec3 runner_{0.0f};
+  int lane_ = 1;
+  bool pressed_ = false;
+  Move pending_ = Move::None;
+  int lastFrame_ = -1;
+  float busyUntilZ_ = -1e9f;  // no press before the runner passes this z (a roll in progress)
+  int swipes_ = 0;
+  float distance_ = 0.0f;
+};
+
+}  // namespace ld
