@@ -223,6 +223,36 @@ TEST_F(Physics, BroadPhaseFindsEveryCoinOfALongRowOnce) {
   EXPECT_EQ(ContactsOf(runner).Count("aside"), 0);
 }
 
+TEST_F(Physics, RecycledPoolObjectsAreFoundAtTheirNewPlaces) {
+  // A pool of coins handed out ahead of the runner again once passed, as the track does: the
+  // broad phase keeps up with colliders leaving and joining between passes.
+  GameObject& runner = Box("runner", {0, 0, 0}, {1, 2, 1}, false, true);
+  runner.AddComponent<Drift>().velocity = {0, 0, 60};
+  std::vector<GameObject*> pool;
+  for (int i = 0; i < 40; ++i)
+    pool.push_back(&Box("coin", {0, 0.5f, 5.0f + i * 2.0f}, {0.5f, 0.5f, 0.5f}, true));
+  int placed = 40;
+  float nextZ = 5.0f + 40 * 2.0f;
+  for (int frame = 0; frame < 600; ++frame) {
+    engine_.Step(1.0f / 60.0f);
+    const float z = runner.transform().position().z;
+    for (GameObject* coin : pool) {
+      if (coin->transform().position().z > z - 3.0f) continue;
+      coin->SetActive(false);
+      coin->transform().localPosition = {0, 0.5f, nextZ};
+      nextZ += 2.0f;
+      coin->SetActive(true);
+      ++placed;
+    }
+  }
+  const float end = runner.transform().position().z;
+  int passed = 0;
+  for (GameObject* coin : pool) passed += coin->transform().position().z < end - 0.75f;
+  const int behind = placed - 40 + passed;  // every placement the runner has gone by
+  EXPECT_GT(behind, 250);
+  EXPECT_NEAR(ContactsOf(runner).Count("coin"), behind, 1);
+}
+
 // --- the mover
 // -------------------------------------------------------------------------------------
 
