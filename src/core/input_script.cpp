@@ -273,4 +273,31 @@ bool InputScriptRecorder::Save(const std::string& path) const {
   return static_cast<bool>(out);
 }
 
+bool InputScriptDriver::Open(const std::string& playPath, const std::string& recordPath,
+                             std::vector<InputScriptError>& errors) {
+  recordPath_ = recordPath;
+  if (playPath.empty()) return true;
+  script_ = InputScript::Load(playPath);
+  if (!script_.errors.empty()) {
+    errors = script_.errors;
+    return false;
+  }
+  player_ = std::make_unique<InputScriptPlayer>(script_);
+  return true;
+}
+
+void InputScriptDriver::BeginSession(std::uint64_t seed, glm::ivec2 size) {
+  if (recording()) recorder_.RecordSession(seed, size);
+}
+
+float InputScriptDriver::BeforeStep(int frame, engine::InputState& input, float dt) {
+  if (player_) dt = player_->Apply(frame, input, dt);
+  if (recording()) recorder_.RecordFrame(frame, input, dt);
+  return dt;
+}
+
+bool InputScriptDriver::Finish() {
+  return !recording() || recorder_.Save(recordPath_);
+}
+
 }  // namespace ld

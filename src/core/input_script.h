@@ -11,6 +11,7 @@
 //   0 size W H         the screen size the session ran at
 // Events of one frame apply in file order, before the frame is stepped.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,30 @@ class InputScriptRecorder {
  private:
   InputScript script_;
   glm::vec2 lastPointer_{-1.0f};
+};
+
+// What the application runs each frame for --input and --record: plays a script into the input
+// (its frame times replacing the front end's), then records the frame as it will be stepped.
+class InputScriptDriver {
+ public:
+  // Loads the script to play, if any; false (with `errors` filled) when it has unreadable lines.
+  bool Open(const std::string& playPath, const std::string& recordPath,
+            std::vector<InputScriptError>& errors);
+  bool playing() const { return player_ != nullptr; }
+  bool recording() const { return !recordPath_.empty(); }
+  const InputScript& script() const { return script_; }
+
+  void BeginSession(std::uint64_t seed, glm::ivec2 size);
+  // Returns the frame time to step `frame` with.
+  float BeforeStep(int frame, engine::InputState& input, float dt);
+  // Writes the recording, if any; false when the file could not be written.
+  bool Finish();
+
+ private:
+  InputScript script_;
+  std::unique_ptr<InputScriptPlayer> player_;
+  InputScriptRecorder recorder_;
+  std::string recordPath_;
 };
 
 }  // namespace ld
