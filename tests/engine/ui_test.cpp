@@ -210,6 +210,20 @@ TEST_F(UI, ThePressGoesToTheTopmostElement) {
   EXPECT_EQ(under.clickCount(), 3);
 }
 
+TEST_F(UI, ANestedCanvasTakesItsOwnTurn) {
+  // Drawn after the outer canvas's content by its higher sorting order, so pressed first.
+  RectTransform& layer = Element("layer", root());
+  layer.Stretch();
+  layer.gameObject().AddComponent<Canvas>().sortingOrder = 1;
+  Button& inner = MakeButton("inner", layer.transform(), {100, 100}, {200, 100});
+  Button& outer = MakeButton("outer", root(), {100, 100}, {200, 100});  // later, same place
+  Tap({150, 150}, {150, 150});
+  EXPECT_EQ(inner.clickCount(), 1);
+  EXPECT_EQ(outer.clickCount(), 0);
+  ASSERT_EQ(engine_.impl().ui.canvases().size(), 2u);
+  EXPECT_EQ(engine_.impl().ui.canvases().back(), layer.gameObject().GetComponent<Canvas>());
+}
+
 TEST_F(UI, ClickWithAGoneTargetIsLoggedNotFatal) {
   Button& button = MakeButton("button", root(), {0, 0}, {100, 100});
   GameObject& temp = engine_.CreateObject("temp");

@@ -12,7 +12,7 @@
 // same interactable element (the topmost under the pointer, later siblings and higher canvases on
 // top) clicks it, firing its targets as calls by name. Images with raycastTarget take part too: a
 // press on an image inside a button is the button's, and a panel's image over a button keeps the
-// press from it. A canvas nested in another is drawn and pressed as part of the outer one.
+// press from it. A canvas nested in another has its own turn, by sorting order.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -9,18 +9,12 @@ namespace ld::engine {
 
 struct UISystem::State {
   std::vector<Canvas*> registered;  // enabled canvases, in the order they were enabled
-  std::vector<Canvas*> canvases;    // active root canvases of the last Update, drawing order
+  std::vector<Canvas*> canvases;    // active canvases of the last Update, drawing order
   Ref<Component> pressed;           // the button or toggle the current press began on
   bool overUI = false;
 };
 
 namespace {
-
-bool HasCanvasAbove(const GameObject& object) {
-  for (const Transform* p = object.transform().parent(); p; p = p->parent())
-    if (p->gameObject().GetComponent<Canvas>()) return true;
-  return false;
-}
 
 // Whether a press can land on this object: an enabled button or toggle, or an image that takes
 // presses.
@@ -36,9 +30,11 @@ bool TakesPresses(const GameObject& object) {
   return false;
 }
 
-// The last element in drawing order (depth first, later siblings over earlier ones) under p.
-const GameObject* TopmostIn(const GameObject& object, glm::vec2 p) {
+// The last element in drawing order (depth first, later siblings over earlier ones) under p. A
+// canvas nested inside is left out: it has its own turn, by its sorting order.
+const GameObject* TopmostIn(const GameObject& object, glm::vec2 p, bool isRoot) {
   if (!object.activeSelf()) return nullptr;
+  if (!isRoot && object.GetComponent<Canvas>()) return nullptr;
   const GameObject* hit = nullptr;
   if (const auto* rt = object.GetComponent<RectTransform>()) {
     if (TakesPresses(object) && rt->screenRect().Contains(p)) hit = &object;
@@ -46,7 +42,7 @@ const GameObject* TopmostIn(const GameObject& object, glm::vec2 p) {
     hit = &object;  // a root canvas's own image covers the screen
   }
   for (const Transform* child : object.transform().children())
-    if (const GameObject* h = TopmostIn(child->gameObject(), p)) hit = h;
+    if (const GameObject* h = TopmostIn(child->gameObject(), p, false)) hit = h;
   return hit;
 }
 
@@ -90,7 +86,7 @@ Component* UISystem::InteractableAt(glm::vec2 screenPoint) const {
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     const GameObject& root = (*it)->gameObject();
     if (!root.activeInHierarchy() || !(*it)->enabled()) continue;
-    if (const GameObject* hit = TopmostIn(root, screenPoint)) return HandlerOf(hit);
+    if (const GameObject* hit = TopmostIn(root, screenPoint, true)) return HandlerOf(hit);
   }
   return nullptr;
 }
@@ -99,7 +95,7 @@ void UISystem::Update(Engine& engine) {
   State& s = *state_;
   s.canvases.clear();
   for (Canvas* c : s.registered)
-    if (c->isActiveAndEnabled() && !HasCanvasAbove(c->gameObject())) s.canvases.push_back(c);
+    if (c->isActiveAndEnabled()) s.canvases.push_back(c);
   std::stable_sort(s.canvases.begin(), s.canvases.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
   });
