@@ -4,6 +4,8 @@
 // seeds.
 //
 //   soak_tool [--minutes M] [--seed S] [--seeds N]
+#include <execinfo.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,10 +29,25 @@
 // Every heap allocation of the process is counted.
 namespace {
 unsigned long long g_allocations = 0;
+// With --trace N: the call stacks of the first N allocations of steady frames, to find them.
+int g_traceLeft = 0;
+bool g_tracing = false;
+
+void TraceAllocation() {
+  if (!g_tracing || g_traceLeft <= 0) return;
+  g_tracing = false;  // no recursion through the printing
+  --g_traceLeft;
+  void* frames[24];
+  const int n = backtrace(frames, 24);
+  std::fprintf(stderr, "--- allocation in a steady frame\n");
+  backtrace_symbols_fd(frames, n, 2);
+  g_tracing = true;
 }
+}  // namespace
 
 void* operator new(std::size_t size) {
   ++g_allocations;
+  TraceAllocation();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -146,7 +163,9 @@ int Soak(std::uint64_t seed, float minutes) {
   std::vector<int> poolHistory;  // coin pool size at each minute, to show it levels off
   for (int frame = 0; frame < frames; ++frame) {
     const unsigned long long before = g_allocations;
+    g_tracing = runTime > warmup && !game.over();
     game.Step();
+    g_tracing = false;
     const unsigned long long made = g_allocations - before;
     runTime += kDt;
     sizes.TakeMax();
@@ -254,6 +273,10 @@ int Distances(int seeds, float minutes, bool why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  {
+    void* warm[2];
+    backtrace(warm, 2);  // loads the unwinder before anything is counted
+  }
   float minutes = 10.0f;
   std::uint64_t seed = 1;
   int seeds = 0;
@@ -266,6 +289,7 @@ int main(int argc, char** argv) {
       seed = std::strtoull(argv[i + 1], nullptr, 10);
     else if (flag == "--seeds")
       seeds = std::atoi(argv[i + 1]);
+    else if (flag == "--trace") g_traceLeft = std::atoi(argv[i + 1]);
     else if (flag == "--why")
       why = std::atoi(argv[i + 1]) != 0;
   }

@@ -58,17 +58,20 @@ Material& MeshRenderer::material() {
 }
 
 Bounds MeshRenderer::bounds() const {
-  // The unit shape's corners through the full world matrix: a spinning coin's box turns with it.
-  const glm::mat4 m = transform().localToWorldMatrix();
-  Bounds b{glm::vec3(std::numeric_limits<float>::infinity()),
-           glm::vec3(-std::numeric_limits<float>::infinity())};
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
-    const glm::vec3 w(m * glm::vec4(corner, 1.0f));
-    b.min = glm::min(b.min, w);
-    b.max = glm::max(b.max, w);
+  // The world placement as a 3x3 matrix and an offset, walked up the parent chain (cheaper than
+  // the chain of 4x4 matrices); the unit shape's box through it turns with a spinning coin.
+  const Transform& t = transform();
+  glm::mat3 m = glm::mat3_cast(t.localRotation);
+  for (int c = 0; c < 3; ++c) m[c] *= t.localScale[c];
+  glm::vec3 offset = t.localPosition;
+  for (const Transform* p = t.parent(); p; p = p->parent()) {
+    glm::mat3 pm = glm::mat3_cast(p->localRotation);
+    for (int c = 0; c < 3; ++c) pm[c] *= p->localScale[c];
+    m = pm * m;
+    offset = pm * offset + p->localPosition;
   }
-  return b;
+  const glm::vec3 half = 0.5f * (glm::abs(m[0]) + glm::abs(m[1]) + glm::abs(m[2]));
+  return {offset - half, offset + half};
 }
 
 // --- ParticleSystem ------------------------------------------------------------------------------
@@ -156,22 +159,37 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
   return glm::perspective(glm::radians(fov), a, nearPlane, farPlane);
 }
 
-bool Camera::IsVisible(const Bounds& box) const {
-  const glm::mat4 clip = projectionMatrix(AspectOf(gameObject().engine())) * viewMatrix();
-  // Outside when every corner lies beyond one and the same plane of the view volume.
-  unsigned inside = 0;  // bit per plane: some corner is on the inner side
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-                           (i & 4) ? box.max.z : box.min.z);
-    const glm::vec4 c = clip * glm::vec4(corner, 1.0f);
-    if (c.x >= -c.w) inside |= 1u;
-    if (c.x <= c.w) inside |= 2u;
-    if (c.y >= -c.w) inside |= 4u;
-    if (c.y <= c.w) inside |= 8u;
-    if (c.z >= -c.w) inside |= 16u;
-    if (c.z <= c.w) inside |= 32u;
+const glm::vec4* Camera::Frustum() const {
+  const Transform& t = transform();
+  const glm::vec3 position = t.position();
+  const glm::quat rotation = t.rotation();
+  const glm::vec4 lens(fieldOfView, nearClip, farClip, AspectOf(gameObject().engine()));
+  if (position == frustumPosition_ && rotation == frustumRotation_ && lens == frustumLens_)
+    return planes_;
+  frustumPosition_ = position;
+  frustumRotation_ = rotation;
+  frustumLens_ = lens;
+  // Planes from the rows of the clip matrix: inside is row3 +- row(i) >= 0.
+  const glm::mat4 clip = projectionMatrix(lens.w) * viewMatrix();
+  const glm::mat4 rows = glm::transpose(clip);
+  for (int i = 0; i < 3; ++i) {
+    planes_[2 * i] = rows[3] + rows[i];
+    planes_[2 * i + 1] = rows[3] - rows[i];
   }
-  return inside == 63u;
+  return planes_;
+}
+
+bool Camera::IsVisible(const Bounds& box) const {
+  // Outside when the box lies wholly beyond one of the planes: its corner furthest along the
+  // plane's normal is still behind it.
+  const glm::vec4* planes = Frustum();
+  for (int i = 0; i < 6; ++i) {
+    const glm::vec4& p = planes[i];
+    const glm::vec3 far(p.x >= 0.0f ? box.max.x : box.min.x, p.y >= 0.0f ? box.max.y : box.min.y,
+                        p.z >= 0.0f ? box.max.z : box.min.z);
+    if (p.x * far.x + p.y * far.y + p.z * far.z + p.w < 0.0f) return false;
+  }
+  return true;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/component.h"
 #include "platform/engine/physics.h"
@@ -118,6 +119,15 @@ class Camera : public Component {
   // Whether a world box lies (partly) inside the view, for the current screen's aspect.
   bool IsVisible(const Bounds& box) const;
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;  // pixels, y up; z = depth
+
+ private:
+  // The view volume's six planes, made again only when the camera or its lens has changed: the
+  // engine tests every renderer against them each frame.
+  const glm::vec4* Frustum() const;
+  mutable glm::vec4 planes_[6];
+  mutable glm::vec3 frustumPosition_{0.0f};
+  mutable glm::quat frustumRotation_{0.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec4 frustumLens_{0.0f};  // field of view, near, far, aspect
 };
 
 // Scene-wide lighting and fog, set by scene builders.
