@@ -33,6 +33,9 @@ std::string Usage() {
          "  --screenshot FILE  write a PNG of the last frame (needs --frames, not --headless)\n"
          "  --font PATH        font file (default: WenQuanYi Micro Hei, package "
          "fonts-wqy-microhei)\n"
+         "  --input FILE       play a script of pointer events (FRAME down|up X Y, FRAME back)\n"
+         "  --record FILE      write this session's input and frame times, to replay it\n"
+         "  --bot              the autopilot plays the run\n"
          "  --help             this text\n"
          "play: swipe with the mouse or a finger, or use the arrow keys / WASD; Escape is back\n";
 }
@@ -59,11 +62,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     };
     const bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--prefs" ||
                             flag == "--scene" || flag == "--size" || flag == "--screenshot" ||
-                            flag == "--font";
+                            flag == "--font" || flag == "--input" || flag == "--record";
     if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--headless") {
       options.headless = true;
+    } else if (flag == "--bot") {
+      options.bot = true;
     } else if (!takesValue) {
       return fail("unknown option " + args[i]);
     } else if (!needValue()) {
@@ -89,12 +94,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.screenshot = value;
     } else if (flag == "--font") {
       options.fontPath = value;
+    } else if (flag == "--input") {
+      if (value.empty()) return fail("--input needs a file name");
+      options.inputPath = value;
+    } else if (flag == "--record") {
+      if (value.empty()) return fail("--record needs a file name");
+      options.recordPath = value;
     }
   }
   if (!options.screenshot.empty() && options.headless)
     return fail("--screenshot needs the window: headless runs draw nothing");
   if (!options.screenshot.empty() && options.frames < 0)
     return fail("--screenshot needs --frames N: the picture is of the last frame");
+  if (!options.inputPath.empty() && options.inputPath == options.recordPath)
+    return fail("--input and --record name the same file");
   return {options, {}};
 }
 

@@ -19,6 +19,9 @@ struct CommandLine {
   bool sizeGiven = false;
   std::string screenshot;
   std::string fontPath;
+  std::string inputPath;   // --input: a script of pointer events to play
+  std::string recordPath;  // --record: where to write what the session did
+  bool bot = false;        // --bot: the autopilot plays the runs
   bool help = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/session.h"
+#include "core/input_script.h"
 #ifdef LD_HAVE_SDL
 #include "platform/sdl/sdl_front_end.h"
 #endif
@@ -28,12 +29,42 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // --input and --record: a script played into the input, and the session written as one.
+  ld::InputScriptDriver driver;
+  const bool scripted = !options.inputPath.empty() || !options.recordPath.empty();
+  if (scripted) {
+    std::vector<ld::InputScriptError> errors;
+    if (!driver.Open(options.inputPath, options.recordPath, errors)) {
+      for (const ld::InputScriptError& e : errors) {
+        if (e.line > 0)
+          std::fprintf(stderr, "lanedash: %s line %d: %s\n", options.inputPath.c_str(), e.line,
+                       e.message.c_str());
+        else
+          std::fprintf(stderr, "lanedash: %s\n", e.message.c_str());
+      }
+      return 2;
+    }
+  }
+  // A played script brings the seed and screen it was recorded with, unless the flags say others.
+  std::uint64_t seed = options.seed;
+  int width = options.width;
+  int height = options.height;
+  bool sizeGiven = options.sizeGiven;
+  if (driver.playing()) {
+    if (const auto s = driver.script().seed(); s && !options.seedGiven) seed = *s;
+    if (const auto z = driver.script().size(); z && !options.sizeGiven) {
+      width = z->x;
+      height = z->y;
+      sizeGiven = true;
+    }
+  }
+
   ld::app::SessionOptions sessionOptions;
-  sessionOptions.seed = options.seed;
+  sessionOptions.seed = seed;
   sessionOptions.prefsPath = options.prefsPath;
-  if (options.headless && options.sizeGiven) {
-    sessionOptions.screenWidth = options.width;
-    sessionOptions.screenHeight = options.height;
+  if (options.headless && sizeGiven) {
+    sessionOptions.screenWidth = width;
+    sessionOptions.screenHeight = height;
   }
   ld::app::Session session(sessionOptions);
   if (!session.Start(options.scene)) {
@@ -41,24 +72,44 @@ int main(int argc, char** argv) {
                  ld::app::Usage().c_str());
     return 2;
   }
+  if (options.bot) session.EnableBot();
+  const auto finishRecording = [&](int code) {
+    if (!driver.Finish()) {
+      std::fprintf(stderr, "lanedash: could not write the recording %s\n",
+                   options.recordPath.c_str());
+      return code == 0 ? 1 : code;
+    }
+    return code;
+  };
 
   if (options.headless) {
-    session.RunHeadless(options.frames >= 0 ? options.frames : kHeadlessDefaultFrames);
-    return 0;
+    const glm::ivec2 screen = session.engine().screenSize();
+    driver.BeginSession(seed, screen);
+    int frames = options.frames;
+    if (frames < 0)
+      frames = driver.playing() ? driver.script().lastFrame() + 1 : kHeadlessDefaultFrames;
+    session.RunHeadless(frames, scripted ? &driver : nullptr);
+    return finishRecording(0);
   }
 
 #ifdef LD_HAVE_SDL
   ld::sdl::FrontEndOptions window;
-  window.width = options.width;
-  window.height = options.height;
+  window.width = width;
+  window.height = height;
   window.fontPath = options.fontPath;
   window.frames = options.frames;
   // A counted run steps fixed frames so that it, and its screenshot, are repeatable.
-  window.fixedStep = options.frames >= 0;
+  window.fixedStep = options.frames >= 0 || driver.playing();
   window.finalScreenshot = options.screenshot;
   window.onBackground = [&session] { session.Commit(); };
   window.overlayText = [&session] { return session.OverlayText(); };
-  return ld::sdl::RunWindowed(session.engine(), window);
+  if (scripted) {
+    driver.BeginSession(seed, {width, height});
+    window.beforeStep = [&](int frame, float dt) {
+      return driver.BeforeStep(frame, session.engine().input(), dt);
+    };
+  }
+  return finishRecording(ld::sdl::RunWindowed(session.engine(), window));
 #else
   std::fputs("lanedash: built without a window (LD_BUILD_SDL=OFF); run with --headless\n", stderr);
   return 1;

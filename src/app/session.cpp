@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include "audio/run_sounds.h"
+#include "core/input_script.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/player_prefs.h"
@@ -12,6 +13,7 @@
 #include "platform/services/host_activity.h"
 #include "platform/services/log_analytics.h"
 #include "scenes/scene_registry.h"
+#include "track/autopilot.h"
 
 namespace ld::app {
 namespace {
@@ -75,8 +77,15 @@ bool Session::Start(std::string_view sceneName) {
   return true;
 }
 
-void Session::RunHeadless(int frames) {
-  for (int i = 0; i < frames && !engine_->quitRequested(); ++i) engine_->Step(kHeadlessStep);
+void Session::RunHeadless(int frames, InputScriptDriver* driver) {
+  for (int i = 0; i < frames && !engine_->quitRequested(); ++i)
+    engine_->Step(driver ? driver->BeforeStep(i, engine_->input(), kHeadlessStep) : kHeadlessStep);
+}
+
+void Session::EnableBot() {
+  engine::GameObject& bot = engine_->CreateObject("Autopilot");
+  bot.AddComponent<Autopilot>();
+  engine_->DontDestroyOnLoad(bot);
 }
 
 void Session::Commit() {

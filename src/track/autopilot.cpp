@@ -147,10 +147,11 @@ bool Autopilot::CanEnter(int lane) const {
 }
 
 Autopilot::Move Autopilot::Decide() {
-  if (MyGame::gameState == MyGame::GameState::Start) return Move::Tap;
-  if (MyGame::gameState != MyGame::GameState::Playing) return Move::None;
+  // No runner (another scene, kept across loads by --bot): hands off, whatever the run state says.
   PlayerScript* runner = PlayerScript::instance;
   if (!runner) return Move::None;
+  if (MyGame::gameState == MyGame::GameState::Start) return Move::Tap;
+  if (MyGame::gameState != MyGame::GameState::Playing) return Move::None;
   runner_ = runner->transform().position();
   lane_ = runner->currentLane;
   distance_ = std::max(distance_, runner_.z);

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/prefs/sqlite_store.h"
 
@@ -167,19 +168,57 @@ TEST(AppWindow, SampleSceneScreenshotIsARealPicture) {
   EXPECT_GT(yellow, 400) << "the title text is missing";
 }
 
+// The game's own lines on stderr (SDL's drivers may add theirs).
+std::vector<std::string> OwnLines(const std::string& err) {
+  std::vector<std::string> out;
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("lanedash:", 0) == 0) out.push_back(line);
+  return out;
+}
+
 TEST(AppWindow, NoDisplayGivesOneLineHintAboutHeadless) {
-  const RunResult run =
-      RunGame("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= " + SanitizerEnv(),
-              "--frames 5 " + PrefsArg("nodisplay.db"));
-  EXPECT_NE(run.exitCode, 0);
-  int ours = 0;
-  std::istringstream lines(run.err);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("lanedash:", 0) != 0) continue;
-    ++ours;
-    EXPECT_NE(line.find("--headless"), std::string::npos) << line;
+  const struct {
+    const char* what;
+    std::string env;
+  } cases[] = {
+      {"no display set", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= "},
+      // A display named but with no X server behind it.
+      {"display unreachable", "env -u WAYLAND_DISPLAY DISPLAY=:4093 SDL_VIDEODRIVER= "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult run = RunGame(c.env + SanitizerEnv(), "--frames 5 " + PrefsArg("nodisplay.db"));
+    EXPECT_NE(run.exitCode, 0);
+    const std::vector<std::string> ours = OwnLines(run.err);
+    ASSERT_EQ(ours.size(), 1u) << run.err;
+    EXPECT_NE(ours[0].find("--headless"), std::string::npos) << ours[0];
   }
-  EXPECT_EQ(ours, 1) << run.err;
+}
+
+TEST(AppWindow, MissingFontNamesThePackageAndTheFlagAndKeepsRunning) {
+  const std::string& display = SharedDisplay().name();
+  if (display.empty()) GTEST_SKIP() << "no X display and no Xvfb to start one";
+  const RunResult run =
+      RunGame("DISPLAY=" + Quote(display) + " SDL_AUDIODRIVER=dummy " + SanitizerEnv(),
+              "--scene sample --frames 20 --font " + Quote((TempDir() / "no-such.ttf").string()) +
+                  " " + PrefsArg("nofont.db"));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> ours = OwnLines(run.err);
+  ASSERT_EQ(ours.size(), 1u) << run.err;
+  EXPECT_NE(ours[0].find("fonts-wqy-microhei"), std::string::npos) << ours[0];
+  EXPECT_NE(ours[0].find("--font"), std::string::npos) << ours[0];
+}
+
+TEST(AppWindow, NoAudioDeviceLeavesTheGameRunningSilently) {
+  const std::string& display = SharedDisplay().name();
+  if (display.empty()) GTEST_SKIP() << "no X display and no Xvfb to start one";
+  const RunResult run =
+      RunGame("DISPLAY=" + Quote(display) + " SDL_AUDIODRIVER=no-such-driver " + SanitizerEnv(),
+              "--scene 'Main Menu' --frames 30 " + PrefsArg("noaudio.db"));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("playing silently"), std::string::npos) << run.err;
+  EXPECT_TRUE(OwnLines(run.err).empty()) << run.err;
 }
 
 TEST(AppHeadless, EverySceneRunsAndExitsCleanly) {
@@ -206,6 +245,50 @@ TEST(AppHeadless, ProgressIsSavedAcrossLaunches) {
   ld::prefs::SqliteStore store(file);
   ASSERT_TRUE(store.persistent());
   EXPECT_EQ(store.GetInt("GP"), 2);
+}
+
+TEST(AppHeadless, RecordedSessionReplaysToTheSameSavedTotals) {
+  // A tap, a few swipes, then straight on into whatever comes: the run ends in a crash.
+  const fs::path script = TempDir() / "swipes.txt";
+  std::ofstream(script) << "# start, left, jump, right, roll\n"
+                           "10 down 360 640\n12 up 360 640\n"
+                           "80 down 360 640\n83 up 200 640\n"
+                           "150 down 360 640\n153 up 360 800\n"
+                           "220 down 360 640\n223 up 520 640\n"
+                           "290 down 360 640\n293 up 360 480\n";
+  const fs::path recording = TempDir() / "recording.txt";
+  const fs::path live = TempDir() / "live.db", again = TempDir() / "again.db";
+  fs::remove(live);
+  fs::remove(again);
+  const std::string common = "--headless --scene 'Game Play' --seed 5 --frames 2400 ";
+  const RunResult first =
+      RunGame(SanitizerEnv(), common + "--input " + Quote(script.string()) + " --record " +
+                                  Quote(recording.string()) + " --prefs " + Quote(live.string()));
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  // The recording alone (its seed and screen inside) plays the same session again.
+  const RunResult second =
+      RunGame(SanitizerEnv(), "--headless --scene 'Game Play' --input " +
+                                  Quote(recording.string()) + " --prefs " + Quote(again.string()));
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  ld::prefs::SqliteStore a(live), b(again);
+  ASSERT_GT(a.GetInt("TotalDistance"), 0) << "the recorded run should have ended and been saved";
+  for (const char* key : {"TotalCoins", "TotalDistance", "BestDistance", "TotalDiamonds", "GP"})
+    EXPECT_EQ(a.GetInt(key), b.GetInt(key)) << key;
+}
+
+TEST(AppCommandLine, UnreadableScriptLinesAreReportedWithTheirNumbers) {
+  const fs::path script = TempDir() / "broken.txt";
+  std::ofstream(script) << "10 down 1 2\n# fine\n12 sideways 3 4\n14 up 1\n";
+  const RunResult run = RunGame(
+      SanitizerEnv(), "--headless --input " + Quote(script.string()) + " " + PrefsArg("broken.db"));
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 4"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("line 1:"), std::string::npos) << run.err;
+  const RunResult missing =
+      RunGame(SanitizerEnv(), "--headless --input /nonexistent/script.txt " + PrefsArg("m.db"));
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("cannot open"), std::string::npos) << missing.err;
 }
 
 TEST(AppCommandLine, BadArgumentsPrintUsageAndExit2) {

@@ -179,7 +179,9 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       const Uint64 now = SDL_GetPerformanceCounter();
       const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
       last = now;
-      engine.Step(options.fixedStep ? kFixedStep : measured);
+      float dt = options.fixedStep ? kFixedStep : measured;
+      if (options.beforeStep) dt = options.beforeStep(frame, dt);
+      engine.Step(dt);
 
       scene.Draw(engine, drawable.x, drawable.y, text.get());
       ui.Draw(engine, drawable.x, drawable.y, scene.textures(), text.get());

@@ -18,6 +18,9 @@ struct FrontEndOptions {
   std::function<void()> onBackground;  // the app lost focus or is going to the background
   // Text shown over a dimmed game while not empty (the desktop host's stand-in advert).
   std::function<std::string()> overlayText;
+  // Called once the frame's input is read and before the frame is stepped, with the frame's number
+  // and time; returns the time to step with (a played script may replace both).
+  std::function<float(int frame, float dt)> beforeStep;
 };
 
 // The font used when none is given, from the package fonts-wqy-microhei.
