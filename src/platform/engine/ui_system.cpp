@@ -96,9 +96,13 @@ void UISystem::Update(Engine& engine) {
   s.canvases.clear();
   for (Canvas* c : s.registered)
     if (c->isActiveAndEnabled()) s.canvases.push_back(c);
-  std::stable_sort(s.canvases.begin(), s.canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  // By sorting order, equals kept in enabling order. An insertion sort in place: there are a
+  // handful of canvases, and std::stable_sort would take a scratch buffer from the heap every
+  // frame.
+  auto& list = s.canvases;
+  for (std::size_t i = 1; i < list.size(); ++i)
+    for (std::size_t j = i; j > 0 && list[j]->sortingOrder < list[j - 1]->sortingOrder; --j)
+      std::swap(list[j], list[j - 1]);
 
   const InputState& input = engine.input();
   if (input.primaryPressed) {
