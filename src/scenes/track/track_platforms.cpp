@@ -209,7 +209,7 @@ engine::ObjectTemplate BlockTemplate(const BlockGrid& grid, LookPtr look) {
               AddGem(
                   *look, &root.transform(),
                   {LaneX(1), kGemHeight, kBlockGap + static_cast<float>(row) * kCellLength + 6.0f});
-            // Passed blocks are placed again by the block manager instead of new copies.
+            // A passed block is switched off: its gems leave the contacts and the drawing.
             Node("Remove When Passed", &root.transform(), {0.0f, 0.0f, script.length()})
                 .AddComponent<DestroyObstacle>();
             return root;
