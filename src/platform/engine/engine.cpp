@@ -157,7 +157,12 @@ void Engine::Impl::MarkDestroyed(GameObject& object) {
 
 void Engine::Impl::TearDown(GameObject& root) {
   if (root.dead_) return;
-  std::vector<GameObject*> subtree{&root};
+  // The list of the last teardown is reused, so that destroying a power-up costs no allocation.
+  // Taken out while in use: an OnDisable or OnDestroy that tears down more gets a list of its own.
+  std::vector<GameObject*> subtree;
+  subtree.swap(teardownScratch);
+  subtree.clear();
+  subtree.push_back(&root);
   for (std::size_t i = 0; i < subtree.size(); ++i)
     for (Transform* child : subtree[i]->transform_.children_)
       if (!child->owner_->dead_) subtree.push_back(child->owner_);
@@ -178,6 +183,7 @@ void Engine::Impl::TearDown(GameObject& root) {
   for (GameObject* object : subtree)
     for (const auto& c : object->components_) c->destroyed_ = true;
   anyDead = true;
+  teardownScratch.swap(subtree);
 }
 
 void Engine::Impl::ProcessDestroys() {

@@ -66,6 +66,7 @@ struct Engine::Impl {
   std::vector<GameObject*> subtreeScratch;  // shared by nested activations: each uses a range
   std::vector<GameObject*> destroyQueue;
   std::vector<GameObject*> destroyBatch;
+  std::vector<GameObject*> teardownScratch;  // TearDown's subtree, kept for its capacity
   struct DelayedDestroy {
     GameObject* object;
     double due;
