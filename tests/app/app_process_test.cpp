@@ -111,6 +111,14 @@ std::string SanitizerEnv() {
                                  "/tests/app/lsan.supp:print_suppressions=0");
 }
 
+// A window on `display` with no sound device. The GL driver is unloaded before the leak check
+// runs, so what it keeps shows up from an unknown module that no suppression can name: leak
+// checking stays on for the headless runs, which run the same game code, and is off here.
+std::string WindowEnv(const std::string& display) {
+  return "DISPLAY=" + Quote(display) + " SDL_AUDIODRIVER=dummy " + SanitizerEnv() +
+         " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
+}
+
 struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows top down
@@ -141,9 +149,8 @@ TEST(AppWindow, SampleSceneScreenshotIsARealPicture) {
   const fs::path shot = TempDir() / "sample.png";
   fs::remove(shot);
   const RunResult run =
-      RunGame("DISPLAY=" + Quote(display) + " SDL_AUDIODRIVER=dummy " + SanitizerEnv(),
-              "--scene sample --frames 120 --screenshot " + Quote(shot.string()) + " " +
-                  PrefsArg("window.db"));
+      RunGame(WindowEnv(display), "--scene sample --frames 120 --screenshot " +
+                                      Quote(shot.string()) + " " + PrefsArg("window.db"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   Picture picture;
   ASSERT_TRUE(LoadPicture(shot, picture)) << IMG_GetError();
@@ -200,9 +207,9 @@ TEST(AppWindow, MissingFontNamesThePackageAndTheFlagAndKeepsRunning) {
   const std::string& display = SharedDisplay().name();
   if (display.empty()) GTEST_SKIP() << "no X display and no Xvfb to start one";
   const RunResult run =
-      RunGame("DISPLAY=" + Quote(display) + " SDL_AUDIODRIVER=dummy " + SanitizerEnv(),
-              "--scene sample --frames 20 --font " + Quote((TempDir() / "no-such.ttf").string()) +
-                  " " + PrefsArg("nofont.db"));
+      RunGame(WindowEnv(display), "--scene sample --frames 20 --font " +
+                                      Quote((TempDir() / "no-such.ttf").string()) + " " +
+                                      PrefsArg("nofont.db"));
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> ours = OwnLines(run.err);
   ASSERT_EQ(ours.size(), 1u) << run.err;
@@ -214,7 +221,7 @@ TEST(AppWindow, NoAudioDeviceLeavesTheGameRunningSilently) {
   const std::string& display = SharedDisplay().name();
   if (display.empty()) GTEST_SKIP() << "no X display and no Xvfb to start one";
   const RunResult run =
-      RunGame("DISPLAY=" + Quote(display) + " SDL_AUDIODRIVER=no-such-driver " + SanitizerEnv(),
+      RunGame(WindowEnv(display) + " SDL_AUDIODRIVER=no-such-driver",  // the later one wins
               "--scene 'Main Menu' --frames 30 " + PrefsArg("noaudio.db"));
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find("playing silently"), std::string::npos) << run.err;
