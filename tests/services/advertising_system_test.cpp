@@ -22,10 +22,12 @@ class FakeHost : public services::HostActivity {
                                 std::span<const services::HostArg> args) override {
     std::string call(method);
     for (const auto& a : args) {
+      // Appended piece by piece: "x" + str + "y" trips a false -Wrestrict in GCC 12.
+      call += ' ';
       if (const auto* s = std::get_if<std::string>(&a))
-        call += " '" + *s + "'";
+        call.append(1, '\'').append(*s).append(1, '\'');
       else
-        call += " " + std::to_string(std::get<std::int32_t>(a));
+        call += std::to_string(std::get<std::int32_t>(a));
     }
     calls.push_back(call);
     if (throws) throw std::runtime_error("host failed");
