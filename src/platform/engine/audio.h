@@ -17,7 +17,9 @@ struct AudioClip {
   std::string name;
   int sampleRate = 44100;
   std::vector<std::int16_t> samples;
-  float length() const { return static_cast<float>(samples.size()) / static_cast<float>(sampleRate); }
+  float length() const {
+    return static_cast<float>(samples.size()) / static_cast<float>(sampleRate);
+  }
 };
 
 class AudioSource;
@@ -48,7 +50,7 @@ class AudioSource : public Component {
   void SetMute(bool m);
   float volume() const { return volume_; }
   void SetVolume(float v);
-  int playCount() const { return playCount_; }       // Play calls so far (tests)
+  int playCount() const { return playCount_; }        // Play calls so far (tests)
   int oneShotCount() const { return oneShotCount_; }  // PlayOneShot calls so far (tests)
 
   void Start() override;  // plays when playOnAwake

@@ -1,19 +1,20 @@
 #pragma once
-// Components: the behaviour attached to scene objects, with the callbacks the engine calls and calls
-// by name (delayed, repeating, from buttons and from the host).
+// Components: the behaviour attached to scene objects, with the callbacks the engine calls and
+// calls by name (delayed, repeating, from buttons and from the host).
 //
 // Lifecycle of a component:
-//   Awake      once, when its scene object is first active after it was built (a scene builder or an
-//              object template builds the whole subtree first, then Awake runs over it in creation
-//              order). An object built inactive is awakened when it is first activated.
+//   Awake      once, when its scene object is first active after it was built (a scene builder
+//              or an object template builds the whole subtree first, then Awake runs over it in
+//              creation order). An object built inactive is awakened when it is first activated.
 //   OnEnable   on every activation (after Awake), while the component is enabled.
-//   Start      once, before the component's first frame tick (or physics tick). Objects created while
-//              the start phase runs are started in that same phase.
+//   Start      once, before the component's first frame tick (or physics tick). Objects
+//              created while the start phase runs are started in that same phase.
 //   Update / LateUpdate / FixedUpdate   only for components that override them.
 //   OnTriggerEnter  once per begin of an overlap between one of its object's colliders and another.
 //   OnDisable  on deactivation; OnDestroy when destroyed (end of frame, or scene unload).
-// Once Destroy is called on its object, a component gets no more Start, ticks, delayed or repeating
-// calls or routine resumes, though it stays readable (and its Refs full) until the end of that frame.
+// Once Destroy is called on its object, a component gets no more Start, ticks, delayed or
+// repeating calls or routine resumes, though it stays readable (and its Refs full) until the end of
+// that frame.
 #include <span>
 #include <string_view>
 
@@ -50,16 +51,19 @@ void CallMember(Component& component) {
 }
 
 // One entry of a class's table: LD_NAMED(GameManager, GameOver) -> {"GameOver", ...}.
+// (Kept by hand: the formatter takes the stringized name for a preprocessor line.)
+// clang-format off
 #define LD_NAMED(Class, Method) \
   ::ld::engine::NamedMethod { #Method, &::ld::engine::CallMember<&Class::Method> }
+// clang-format on
 
 // Declares the table inside a component class:
 //   LD_NAMED_METHODS(LD_NAMED(GameManager, GameOver), LD_NAMED(GameManager, Restart))
 // A derived class's table should repeat its base's entries that must stay callable.
-#define LD_NAMED_METHODS(...)                                                        \
-  std::span<const ::ld::engine::NamedMethod> NamedMethods() const override {         \
-    static constexpr ::ld::engine::NamedMethod kTable[] = {__VA_ARGS__};             \
-    return kTable;                                                                   \
+#define LD_NAMED_METHODS(...)                                                \
+  std::span<const ::ld::engine::NamedMethod> NamedMethods() const override { \
+    static constexpr ::ld::engine::NamedMethod kTable[] = {__VA_ARGS__};     \
+    return kTable;                                                           \
   }
 
 class Component : public Object {
@@ -95,7 +99,8 @@ class Component : public Object {
   // Calls at once; an unknown name is logged and false returned.
   bool CallByName(std::string_view name);
   // Delayed and repeating calls run on scaled time and keep firing while the object is inactive.
-  // Each is cancelled when the component is destroyed. An unknown name is logged, nothing scheduled.
+  // Each is cancelled when the component is destroyed. An unknown name is logged, nothing
+  // scheduled.
   void Invoke(std::string_view name, float delay);
   void InvokeRepeating(std::string_view name, float firstDelay, float period);
   void CancelInvoke(std::string_view name);

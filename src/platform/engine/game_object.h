@@ -1,7 +1,7 @@
 #pragma once
 // Scene objects: name, tag, layer, own active flag, a transform and components. Created through the
-// engine (CreateObject, Instantiate, scene builders) and owned by it; destroyed at the end of the frame
-// of a Destroy call, or when their scene unloads unless kept across loads.
+// engine (CreateObject, Instantiate, scene builders) and owned by it; destroyed at the end of the
+// frame of a Destroy call, or when their scene unloads unless kept across loads.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,8 +36,8 @@ class GameObject final : public Object {
   void SetActive(bool active);
   bool CompareTag(std::string_view t) const { return tag == t; }
 
-  // Adds a component. On an object that is already awake and active, Awake and OnEnable run at once;
-  // otherwise they run when the object is awakened.
+  // Adds a component. On an object that is already awake and active, Awake and OnEnable run at
+  // once; otherwise they run when the object is awakened.
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
@@ -81,9 +81,9 @@ class GameObject final : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
-  bool awoken_ = false;   // Awake has run over this object's components
-  bool built_ = false;    // its builder has finished (Awake may run)
-  bool keep_ = false;     // survives scene loads
+  bool awoken_ = false;  // Awake has run over this object's components
+  bool built_ = false;   // its builder has finished (Awake may run)
+  bool keep_ = false;    // survives scene loads
   bool destroyPending_ = false;
   bool dead_ = false;  // torn down (OnDestroy ran); freed at the end of the destruction stage
 };

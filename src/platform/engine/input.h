@@ -15,7 +15,7 @@ struct InputState {
   // Levels.
   bool primaryHeld = false;
   bool secondaryHeld = false;
-  glm::vec2 pointer{0.0f};       // last known primary pointer position
+  glm::vec2 pointer{0.0f};        // last known primary pointer position
   glm::vec2 pressPosition{0.0f};  // where the primary pointer last went down
 
   void PressPrimary(glm::vec2 at);

@@ -1,6 +1,6 @@
 #pragma once
-// Debug log of the engine and the game: lines go to stderr unless a sink is installed (tests capture
-// them, benchmarks silence them). Never shown to the player.
+// Debug log of the engine and the game: lines go to stderr unless a sink is installed (tests
+// capture them, benchmarks silence them). Never shown to the player.
 #include <functional>
 #include <string>
 #include <string_view>

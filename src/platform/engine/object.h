@@ -1,7 +1,7 @@
 #pragma once
 // Base of scene objects and components, and the checked handle that reads as empty once its target
-// is destroyed. Raw pointers are fine for references that live no longer than their scene (scene data
-// wiring); anything that may outlive its target holds a Ref.
+// is destroyed. Raw pointers are fine for references that live no longer than their scene (scene
+// data wiring); anything that may outlive its target holds a Ref.
 #include <memory>
 
 namespace ld::engine {

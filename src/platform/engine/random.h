@@ -1,7 +1,7 @@
 #pragma once
 // One seeded generator for the whole game, so that a headless run with a fixed seed is repeatable
-// frame for frame. The two range forms the game uses: integers with an exclusive maximum, floats with
-// an inclusive maximum.
+// frame for frame. The two range forms the game uses: integers with an exclusive maximum, floats
+// with an inclusive maximum.
 #include <cstdint>
 
 namespace ld::engine {

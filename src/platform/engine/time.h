@@ -1,7 +1,7 @@
 #pragma once
-// Frame time, scaled time and the time scale. Pause sets the scale to 0: frame ticks still run with a
-// frame time of 0, delayed calls and timed routines wait. A frame time above maximumDeltaTime is cut
-// to it, so a long stall never moves the runner through a train.
+// Frame time, scaled time and the time scale. Pause sets the scale to 0: frame ticks still run with
+// a frame time of 0, delayed calls and timed routines wait. A frame time above maximumDeltaTime is
+// cut to it, so a long stall never moves the runner through a train.
 namespace ld::engine {
 
 struct TimeState {
