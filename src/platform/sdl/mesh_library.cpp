@@ -106,38 +106,51 @@ std::vector<MeshVertex> Quad() {
   return v;
 }
 
-MeshVertex Midpoint(const MeshVertex& a, const MeshVertex& b) {
+MeshVertex Lerp(const MeshVertex& a, const MeshVertex& b, float t) {
   MeshVertex m;
-  m.position = (a.position + b.position) * 0.5f;
-  const glm::vec3 n = a.normal + b.normal;
+  m.position = a.position + (b.position - a.position) * t;
+  const glm::vec3 n = a.normal + (b.normal - a.normal) * t;
   m.normal = glm::length(n) > 1e-6f ? glm::normalize(n) : a.normal;
-  m.uv = (a.uv + b.uv) * 0.5f;
+  m.uv = a.uv + (b.uv - a.uv) * t;
   return m;
 }
 
-void Split(std::vector<MeshVertex>& out, const MeshVertex& a, const MeshVertex& b,
-           const MeshVertex& c, float limit, int depth) {
-  const float ab = std::abs(a.position.z - b.position.z);
-  const float bc = std::abs(b.position.z - c.position.z);
-  const float ca = std::abs(c.position.z - a.position.z);
-  const float longest = std::max({ab, bc, ca});
-  if (longest <= limit || depth > 12) {
+// The part of a convex polygon with z on the kept side of the plane z = cut.
+void ClipByZ(const std::vector<MeshVertex>& in, float cut, bool keepBelow,
+             std::vector<MeshVertex>& out) {
+  out.clear();
+  const auto inside = [&](const MeshVertex& v) {
+    return keepBelow ? v.position.z <= cut : v.position.z >= cut;
+  };
+  for (size_t i = 0; i < in.size(); ++i) {
+    const MeshVertex& a = in[i];
+    const MeshVertex& b = in[(i + 1) % in.size()];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b))
+      out.push_back(Lerp(a, b, (cut - a.position.z) / (b.position.z - a.position.z)));
+  }
+}
+
+// Cuts a triangle into the slabs between the planes z = -0.5 + k / slices, each slab's piece a
+// convex polygon laid out as a fan, so the count grows with the slabs the triangle crosses only.
+void Slice(std::vector<MeshVertex>& out, const MeshVertex& a, const MeshVertex& b,
+           const MeshVertex& c, int slices) {
+  const float zMin = std::min({a.position.z, b.position.z, c.position.z});
+  const float zMax = std::max({a.position.z, b.position.z, c.position.z});
+  const float step = 1.0f / static_cast<float>(slices);
+  const int first = static_cast<int>(std::floor((zMin + 0.5f) / step + 1e-4f));
+  const int last = static_cast<int>(std::ceil((zMax + 0.5f) / step - 1e-4f));
+  if (last - first <= 1 || zMax - zMin <= step + 1e-4f) {
     AddTriangle(out, a, b, c);
     return;
   }
-  // Halve the edge that spans most along z; the winding stays as it was.
-  if (longest == ab) {
-    const MeshVertex m = Midpoint(a, b);
-    Split(out, a, m, c, limit, depth + 1);
-    Split(out, m, b, c, limit, depth + 1);
-  } else if (longest == bc) {
-    const MeshVertex m = Midpoint(b, c);
-    Split(out, a, b, m, limit, depth + 1);
-    Split(out, a, m, c, limit, depth + 1);
-  } else {
-    const MeshVertex m = Midpoint(c, a);
-    Split(out, a, b, m, limit, depth + 1);
-    Split(out, m, b, c, limit, depth + 1);
+  std::vector<MeshVertex> tri{a, b, c}, upper, piece;
+  for (int k = first; k < last; ++k) {
+    const float lo = -0.5f + static_cast<float>(k) * step;
+    ClipByZ(tri, lo, false, upper);
+    ClipByZ(upper, lo + step, true, piece);
+    for (size_t i = 1; i + 1 < piece.size(); ++i)
+      AddTriangle(out, piece[0], piece[i], piece[i + 1]);
   }
 }
 
@@ -164,9 +177,8 @@ std::vector<MeshVertex> BuildUnitMesh(engine::MeshShape shape, int zSlices) {
   if (zSlices <= 1) return base;
   std::vector<MeshVertex> out;
   out.reserve(base.size() * static_cast<size_t>(zSlices));
-  const float limit = 1.0f / static_cast<float>(zSlices) + 1e-4f;
   for (size_t i = 0; i + 2 < base.size(); i += 3)
-    Split(out, base[i], base[i + 1], base[i + 2], limit, 0);
+    Slice(out, base[i], base[i + 1], base[i + 2], zSlices);
   return out;
 }
 

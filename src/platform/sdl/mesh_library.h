@@ -16,8 +16,8 @@ struct MeshVertex {
   glm::vec2 uv;
 };
 
-// Triangles, three vertices each. zSlices > 1 splits triangles until none spans more than 1/zSlices
-// of the unit length along z: the track-curve offset bends vertices, so a long platform needs
+// Triangles, three vertices each. zSlices > 1 cuts triangles at every 1/zSlices of the unit length
+// along z: the track-curve offset bends vertices, so a long platform needs
 // vertices along its length to bend smoothly rather than as one skewed slab.
 std::vector<MeshVertex> BuildUnitMesh(engine::MeshShape shape, int zSlices = 1);
 

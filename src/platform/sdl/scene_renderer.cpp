@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -78,10 +79,11 @@ int ShapeIndex(engine::MeshShape shape) {
   return static_cast<int>(shape);
 }
 
-// Slices along z of each level of detail, and the world length up to which a level is used: about
-// three world units between bends.
-constexpr int kSlices[] = {1, 8, 32, 128};
-constexpr float kLevelLength[] = {3.0f, 24.0f, 96.0f};
+// Slices along z of each level of detail, and the world length up to which a level is used: at most
+// six world units between bends. Over six units the curve's parabola strays from its chord by well
+// under a hundredth of a unit, and every vertex more is work for a software rasterizer.
+constexpr int kSlices[] = {1, 4, 16, 48};
+constexpr float kLevelLength[] = {6.0f, 24.0f, 96.0f};
 
 int LevelFor(float lengthAlongZ) {
   int level = 0;
@@ -111,6 +113,42 @@ GLuint MakeParticleTexture() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return id;
+}
+
+glm::vec4 CurveOf(const engine::Material& material, const glm::vec4& world) {
+  return material.HasVector("_QOffset") ? material.GetVector("_QOffset") : world;
+}
+
+struct ViewLens {
+  float nearClip, farClip, tanX, tanY;
+};
+
+ViewLens LensOf(const engine::Camera& camera, float aspect) {
+  const float tanY = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
+  return {camera.nearClip, camera.farClip, tanY * aspect, tanY};
+}
+
+// Whether a world box can show on screen once bent by the track curve. The bend only grows with
+// distance, so the bent box lies within the box of its bent corners; that box is tested against
+// the view volume in eye space (looking down -z). Objects behind the camera or past the far clip,
+// which are most of the track, cost no vertices.
+bool InBentView(const engine::Bounds& box, const glm::mat4& view, const glm::vec4& curve,
+                const ViewLens& lens) {
+  glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                           i & 4 ? box.max.z : box.min.z);
+    glm::vec3 p = glm::vec3(view * glm::vec4(corner, 1.0f));
+    const float d = std::max(-p.z, 0.0f);
+    p.x += curve.x * d * d;
+    p.y += curve.y * d * d;
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const float nearest = -hi.z, farthest = -lo.z;
+  if (farthest < lens.nearClip || nearest > lens.farClip) return false;
+  const float halfWidth = lens.tanX * farthest, halfHeight = lens.tanY * farthest;
+  return lo.x <= halfWidth && hi.x >= -halfWidth && lo.y <= halfHeight && hi.y >= -halfHeight;
 }
 
 const engine::Material& DefaultMaterial() {
@@ -227,6 +265,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
   const glm::mat4 projection = camera->projectionMatrix(float(width) / float(height));
   const engine::RenderSettings& settings = engine.renderSettings();
 
+  const ViewLens lens = LensOf(*camera, float(width) / float(height));
   opaque_.clear();
   transparent_.clear();
   for (engine::GameObject* object : engine.objects()) {
@@ -236,6 +275,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
       if (!renderer || !renderer->enabled()) continue;
       const engine::Material* material =
           renderer->sharedMaterial ? renderer->sharedMaterial.get() : &DefaultMaterial();
+      if (!InBentView(renderer->bounds(), view, CurveOf(*material, curve_), lens)) continue;
       const glm::mat4 model = object->transform().localToWorldMatrix();
       const float depth = -(view * model[3]).z;
       const int level = LevelFor(renderer->bounds().size().z);
@@ -263,9 +303,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);  // quads and ramps are seen from both sides
   glDisable(GL_BLEND);
-  const auto curveOf = [this](const engine::Material& m) {
-    return m.HasVector("_QOffset") ? m.GetVector("_QOffset") : curve_;
-  };
+  const auto curveOf = [this](const engine::Material& m) { return CurveOf(m, curve_); };
   for (const DrawItem& item : opaque_) {
     DrawMesh(item.renderer->shape, item.level, item.model, item.material->color,
              item.material->emission, textures_.Get(item.material->mainTexture),
