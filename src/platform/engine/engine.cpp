@@ -198,6 +198,10 @@ void Engine::Impl::ProcessDestroys() {
     });
   }
   if (destroyQueue.empty()) return;
+  TearDownQueued();
+}
+
+void Engine::Impl::TearDownQueued() {
   // OnDestroy may destroy more objects: keep going until the queue stays empty.
   while (!destroyQueue.empty()) {
     destroyBatch.swap(destroyQueue);
@@ -246,14 +250,7 @@ void Engine::Impl::DestroyAll(bool keepKept) {
     MarkDestroyed(*object);
     destroyQueue.push_back(object);
   }
-  while (!destroyQueue.empty()) {
-    destroyBatch.swap(destroyQueue);
-    for (GameObject* object : destroyBatch) TearDown(*object);
-    destroyBatch.clear();
-  }
-  for (GameObject* object : objects)
-    if (object->destroyPending_ && !object->dead_) TearDown(*object);
-  FreeDead();
+  TearDownQueued();
 }
 
 void Engine::Impl::LoadPendingScene() {

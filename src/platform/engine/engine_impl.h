@@ -104,6 +104,8 @@ struct Engine::Impl {
   void Tick(std::vector<Component*>& list, unsigned bit, void (Component::*method)());
   void MarkDestroyed(GameObject& object);
   void ProcessDestroys();
+  // Tears down everything queued or marked for destruction, then frees it.
+  void TearDownQueued();
   void TearDown(GameObject& root);
   void FreeDead();
   void DestroyAll(bool keepKept);
