@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "platform/engine/engine.h"
 #include "platform/prefs/memory_store.h"
@@ -133,6 +134,46 @@ TEST_F(DataManagerTest, SecondInstanceRemovesItsOwnObject) {
   auto& next = engine.CreateObject("Data 2").AddComponent<DataManager>();
   engine.Step(1.0f / 60.0f);
   EXPECT_EQ(DataManager::data, &next);
+}
+
+// Both scenes carry a DataManager on an object kept across loads, as the game's scenes do: the
+// first one made stays the only one, whichever scene is loaded and however often.
+TEST(DataManagerAcrossScenes, TheFirstKeptInstanceServesEveryScene) {
+  prefs::MemoryStore store;
+  PlayerPrefs::SetStore(&store);
+  {
+    engine::Engine engine;
+    const auto scene = [&engine](const char* name) {
+      return [&engine, name] {
+        engine::GameObject& holder = engine.CreateObject(std::string("Data of ") + name);
+        engine.DontDestroyOnLoad(holder);
+        holder.AddComponent<DataManager>();
+        engine.CreateObject(std::string("Scene ") + name);
+      };
+    };
+    engine.RegisterScene("Main Menu", 0, scene("Main Menu"));
+    engine.RegisterScene("Game Play", 1, scene("Game Play"));
+    engine.LoadScene("Main Menu");
+    engine.Step(1.0f / 60.0f);
+    DataManager* first = DataManager::data;
+    ASSERT_NE(first, nullptr);
+    first->SetTotalCoins(25);
+
+    for (const char* next : {"Game Play", "Main Menu", "Game Play"}) {
+      SCOPED_TRACE(next);
+      engine.LoadScene(next);
+      engine.Step(1.0f / 60.0f);
+      EXPECT_EQ(DataManager::data, first);
+      EXPECT_EQ(DataManager::data->TotalCoins(), 25);
+      int managers = 0;
+      for (const engine::GameObject* o : engine.objects())
+        managers += o->GetComponent<DataManager>() != nullptr;
+      EXPECT_EQ(managers, 1);
+      EXPECT_NE(engine.Find(std::string("Scene ") + next), nullptr);
+    }
+  }
+  EXPECT_EQ(DataManager::data, nullptr);  // cleared with its object, never left dangling
+  PlayerPrefs::SetStore(nullptr);
 }
 
 TEST_F(DataManagerTest, ObjectiveTargetsUseTheirKeysAndDefaults) {
