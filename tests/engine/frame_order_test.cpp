@@ -9,6 +9,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/tween.h"
+#include "platform/engine/ui.h"
 
 namespace ld::engine {
 namespace {
@@ -117,6 +118,84 @@ TEST(FrameOrder, OneFrameRunsItsStagesInTheDocumentedOrder) {
       "routine: clip still",  // 5. before 6.: the clip restarted by this Update has not advanced
       "OnTriggerEnter",       // 7. what the routine moved
       "LateUpdate: clip advanced", "LateUpdate: tweened", "end of frame"};
+  EXPECT_EQ(trace.lines, expected);
+}
+
+// The stages the first test cannot see from a component's ticks: contacts of a physics tick (2),
+// presses on the interface (9), tweens (10) and the camera's visibility test (11).
+class LateStages : public Component {
+ public:
+  LateStages(Trace& trace, GameObject& probe, GameObject& shown)
+      : trace_(trace), probe_(probe), shown_(shown) {}
+  bool armed = false;
+  void FixedUpdate() override {
+    if (!armed) return;
+    armed = false;
+    probe_.transform().localPosition = {0.0f, 0.0f, 5.0f};  // into the volume
+    trace_.Add("FixedUpdate moved the probe");
+  }
+  void Update() override { trace_.Add("Update"); }
+  void LateUpdate() override { trace_.Add("LateUpdate"); }
+  void Clicked() {
+    trace_.Add("click");
+    // Started by the press: seen this frame only if the tweens come after the interface.
+    Tween::MoveTo(shown_, {0.0f, 0.0f, 10.0f}, 0.001f);
+  }
+  LD_NAMED_METHODS(LD_NAMED(LateStages, Clicked))
+
+ private:
+  Trace& trace_;
+  GameObject& probe_;
+  GameObject& shown_;
+};
+
+TEST(FrameOrder, PhysicsContactsComeBeforeUpdateAndPressesTweensVisibilityAfterLateUpdate) {
+  Trace trace;
+  Engine engine;
+  GameObject& volume = engine.CreateObject("volume");
+  volume.transform().localPosition = {0.0f, 0.0f, 5.0f};
+  volume.AddComponent<Collider>().isTrigger = true;
+  volume.AddComponent<Volume>(trace);
+  GameObject& probe = engine.CreateObject("probe");
+  probe.transform().localPosition = {0.0f, 0.0f, -50.0f};
+  probe.AddComponent<Collider>().dynamic = true;
+
+  GameObject& eye = engine.CreateObject("eye");
+  eye.tag = "MainCamera";
+  eye.AddComponent<Camera>();
+  GameObject& shown = engine.CreateObject("shown");
+  shown.transform().localPosition = {0.0f, 0.0f, -50.0f};  // behind the camera
+  auto& renderer = shown.AddComponent<MeshRenderer>();
+
+  auto& stages = engine.CreateObject("stages").AddComponent<LateStages>(trace, probe, shown);
+  GameObject& canvas = engine.CreateObject("canvas");
+  canvas.AddComponent<Canvas>();
+  auto& rect = engine.CreateObject("button", &canvas.transform()).AddComponent<RectTransform>();
+  rect.Place({0, 0}, {100, 100}, {200, 100});
+  rect.gameObject().AddComponent<Image>();
+  rect.gameObject().AddComponent<Button>().AddListener(stages, "Clicked");
+
+  engine.AddEndOfFrameHook([&] {
+    trace.Add(shown.transform().position().z == 10.0f ? "end: tweened" : "end: not tweened");
+    trace.Add(renderer.isVisible() ? "end: visible" : "end: hidden");
+  });
+  engine.Step(0.02f);
+  ASSERT_EQ(trace.lines.back(), "end: hidden");
+  trace.lines.clear();
+
+  stages.armed = true;
+  engine.input().PressPrimary({150.0f, 150.0f});
+  engine.input().ReleasePrimary({150.0f, 150.0f});
+  engine.Step(0.02f);
+  const std::vector<std::string> expected{
+      "FixedUpdate moved the probe",
+      "OnTriggerEnter",  // 2. found in the physics tick itself
+      "Update",
+      "LateUpdate",
+      "click",  // 9.
+      "end: tweened",
+      "end: visible",  // 10., then 11. sees where the tween put it
+  };
   EXPECT_EQ(trace.lines, expected);
 }
 
