@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -176,23 +177,63 @@ TEST_F(SqliteStoreTest, UnusableLocationKeepsWorkingInMemory) {
   EXPECT_TRUE(log.Contains("not be saved"));
 }
 
-TEST_F(SqliteStoreTest, ReadOnlyFileIsReadButLeftAlone) {
-  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-  {
-    SqliteStore store(path);
-    store.SetInt("TotalCoins", 12);
-    ASSERT_TRUE(store.Commit());
-  }
-  fs::remove(fs::path(path) += "-wal");
-  fs::remove(fs::path(path) += "-shm");
-  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+// What a store on a file it may not write must give: the saved values, writes seen in memory, no
+// commit and no copy set aside. Returns the first check that failed, or an empty text.
+std::string ReadOnlyChecks(const fs::path& path) {
   SqliteStore store(path);
-  EXPECT_FALSE(store.persistent());
-  EXPECT_EQ(store.GetInt("TotalCoins"), 12);
-  EXPECT_TRUE(SetAsideFiles().empty());
+  if (store.persistent()) return "opened for writing";
+  if (store.GetInt("TotalCoins") != 12) return "saved value not read";
   store.SetInt("TotalCoins", 13);
-  EXPECT_EQ(store.GetInt("TotalCoins"), 13);
-  EXPECT_FALSE(store.Commit());
+  if (store.GetInt("TotalCoins") != 13) return "write not seen";
+  if (store.Commit()) return "commit claimed to succeed";
+  if (!store.setAsidePath().empty()) return "file set aside";
+  return {};
+}
+
+TEST_F(SqliteStoreTest, ReadOnlyFileIsReadButLeftAlone) {
+  using fs::perms;
+  const struct {
+    const char* what;
+    perms folder;
+  } cases[] = {
+      {"folder writable", perms::all},
+      // No room for the shared-memory file a write-ahead-logged database is read through.
+      {"folder read-only", perms::owner_read | perms::owner_exec | perms::group_read |
+                               perms::group_exec | perms::others_read | perms::others_exec},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(path.parent_path());
+    {
+      SqliteStore store(path);
+      store.SetInt("TotalCoins", 12);
+      ASSERT_TRUE(store.Commit());
+    }
+    fs::remove(fs::path(path) += "-wal");
+    fs::remove(fs::path(path) += "-shm");
+    fs::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
+    fs::permissions(path.parent_path(), c.folder);
+    if (::geteuid() != 0) {
+      EXPECT_EQ(ReadOnlyChecks(path), "");
+    } else {
+      // File permissions do not bind root: the checks run in a child as an unprivileged user.
+      EXPECT_EXIT(
+          {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
+            const std::string failed = ReadOnlyChecks(path);
+            if (!failed.empty()) {
+              std::fprintf(stderr, "%s\n", failed.c_str());
+              for (const auto& line : log.lines) std::fprintf(stderr, "log: %s\n", line.c_str());
+            }
+            _exit(failed.empty() ? 0 : 1);
+          },
+          ::testing::ExitedWithCode(0), "");
+    }
+    EXPECT_TRUE(SetAsideFiles().empty());
+    fs::permissions(path.parent_path(), perms::owner_all);
+    SqliteStore reopened(path);  // by its owner: the file still holds what it held
+    EXPECT_EQ(reopened.GetInt("TotalCoins"), 12);
+  }
 }
 
 TEST_F(SqliteStoreTest, TypedLayerOnTheSqliteStore) {

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -59,8 +61,13 @@ SqliteStore::SqliteStore(fs::path path) : path_(std::move(path)) {
     if (ec) Log("cannot create " + path_.parent_path().string() + ": " + ec.message());
   }
   if (Open()) return;
-  // A file locked by another running copy of the game is not damaged: leave it alone.
-  if (!busy_) {
+  // A file we cannot lock, open or write (another running copy of the game holds it, a read-only
+  // folder, a full disk) is not damaged: setting it aside would hide the player's progress. Such a
+  // file is read as it lies, if it can be, and left alone.
+  if (environmentFault_) {
+    // Not while another copy of the game may be writing it: a read without locks could be torn.
+    if (noAccess_ && !busy_ && ReadAsItLies()) return;
+  } else {
     SetAside();
     if (Open()) return;
   }
@@ -84,16 +91,42 @@ bool SqliteStore::Exec(const char* sql) {
 }
 
 void SqliteStore::NoteError(int rc) {
-  const int primary = rc & 0xff;
-  busy_ = busy_ || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  // Errors of the surroundings, not of the file's contents. Everything else (not a database,
+  // corrupt, a table of another shape) is damage.
+  switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      noAccess_ = true;
+      environmentFault_ = true;
+      break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      busy_ = true;
+      environmentFault_ = true;
+      break;
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_NOLFS:
+      environmentFault_ = true;
+      break;
+    default:
+      break;
+  }
 }
 
 bool SqliteStore::Open() {
   cache_.Clear();
   dirty_.clear();
+  environmentFault_ = false;
+  noAccess_ = false;
   busy_ = false;
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (const int rc =
+          sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      rc != SQLITE_OK) {
+    NoteError(rc);
     Log("cannot open " + path_.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
     Close();
     return false;
@@ -187,6 +220,37 @@ bool SqliteStore::Load() {
   return true;
 }
 
+bool SqliteStore::ReadAsItLies() {
+  std::error_code ec;
+  if (!fs::is_regular_file(path_, ec)) return false;
+  // Opened immutable: no locks and no shared-memory file, which a folder we may not write has no
+  // room for. What a crash left in a write-ahead log beside it is not seen; the log is not ours to
+  // fold in without write access.
+  std::string uri = "file:";
+  for (const unsigned char c : path_.string()) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  uri += "?immutable=1";
+  cache_.Clear();
+  dirty_.clear();
+  const bool read = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                    nullptr) == SQLITE_OK &&
+                    Load();
+  Close();
+  if (!read) {
+    cache_.Clear();
+    return false;
+  }
+  Log(path_.string() + " cannot be written; progress is read from it but will not be saved");
+  return true;
+}
+
 void SqliteStore::Close() {
   sqlite3_finalize(upsert_);
   upsert_ = nullptr;
@@ -202,6 +266,9 @@ void SqliteStore::SetAside() {
     aside = path_;
     aside += ".corrupt-" + Timestamp() + "-" + std::to_string(n);
   }
+  // Only a file that is there is set aside; stale journal files alone are moved but name nothing.
+  std::error_code ec;
+  const bool present = fs::exists(fs::symlink_status(path_, ec));
   bool moved = MoveIfPresent(path_, aside);
   for (const char* suffix : {"-wal", "-shm"}) {
     fs::path from = path_, to = aside;
@@ -209,7 +276,7 @@ void SqliteStore::SetAside() {
     to += suffix;
     moved = MoveIfPresent(from, to) && moved;
   }
-  if (moved) {
+  if (moved && present) {
     setAside_ = aside;
     Log("kept the damaged preferences file aside as " + aside.string() + "; starting fresh");
   }

@@ -4,9 +4,10 @@
 // writes are seen by the next read at once and reach the file only in Commit(), all in one
 // transaction, so the writes of a frame land together or not at all.
 //
-// Opening never fails: a file that cannot be opened, is not a database or fails its integrity check
-// is renamed aside (prefs.db.corrupt-<timestamp>), logged, and replaced by a fresh store. When no
-// file can be used at all the store keeps working in memory and Commit() reports false.
+// Opening never fails: a file that is not a database, fails its integrity check or holds a table
+// of another shape is renamed aside (prefs.db.corrupt-<timestamp>), logged, and replaced by a fresh
+// store. A file that is sound but cannot be written or locked is read and left alone. When no file
+// can be used at all the store keeps working in memory and Commit() reports false.
 #include <filesystem>
 #include <set>
 #include <string>
@@ -45,6 +46,8 @@ class SqliteStore final : public Store {
  private:
   bool Open();  // false: the file is unusable (the handle is closed again)
   bool Load();
+  // Reads a file that cannot be opened for writing, without locks, then closes it again.
+  bool ReadAsItLies();
   void Close();
   void SetAside();
   bool Exec(const char* sql);
@@ -57,7 +60,11 @@ class SqliteStore final : public Store {
   sqlite3_stmt* upsert_ = nullptr;
   MemoryStore cache_;
   std::set<std::string, std::less<>> dirty_;
-  bool busy_ = false;           // the last open failed because another process holds the file
+  // Why the last open failed, when it was not damage: any fault of the surroundings, a want of
+  // access (read-only file or folder), another process holding the file.
+  bool environmentFault_ = false;
+  bool noAccess_ = false;
+  bool busy_ = false;
   bool commitFailing_ = false;  // logs a failing commit once per run of failures
 };
 
