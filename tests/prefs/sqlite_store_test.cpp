@@ -236,6 +236,35 @@ TEST_F(SqliteStoreTest, ReadOnlyFileIsReadButLeftAlone) {
   }
 }
 
+TEST_F(SqliteStoreTest, AFileHeldByAnotherCopyIsLeftAlone) {
+  {
+    SqliteStore store(path);
+    store.SetInt("TotalCoins", 12);
+    ASSERT_TRUE(store.Commit());
+  }
+  // Another running copy of the game holding the file locked.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                         "UPDATE prefs SET value = 13 WHERE key = 'TotalCoins';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(other);
+  {
+    SqliteStore store(path);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_TRUE(store.setAsidePath().empty());
+    EXPECT_TRUE(SetAsideFiles().empty());
+    store.SetInt("TotalCoins", 1);
+    EXPECT_FALSE(store.Commit());
+  }
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  SqliteStore store(path);
+  EXPECT_EQ(store.GetInt("TotalCoins"), 13);  // the other copy's save, untouched by this one
+}
+
 TEST_F(SqliteStoreTest, TypedLayerOnTheSqliteStore) {
   {
     SqliteStore store(path);
