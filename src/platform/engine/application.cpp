@@ -7,9 +7,8 @@ namespace ld::engine {
 namespace {
 
 Engine::Impl* Current(std::string_view what) {
-  if (Engine* e = Engine::current()) return &e->impl();
-  LogError("Application", std::string(what) + " with no engine running");
-  return nullptr;
+  Engine* e = RunningEngine("Application", what);
+  return e ? &e->impl() : nullptr;
 }
 
 }  // namespace

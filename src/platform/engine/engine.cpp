@@ -583,12 +583,18 @@ Engine& Limbo() {
 }
 
 Engine& CurrentOrLimbo(std::string_view what) {
-  if (Engine* e = Engine::current()) return *e;
-  LogError(kModule, std::string(what) + " with no engine running");
-  return Limbo();
+  Engine* e = RunningEngine(kModule, what);
+  return e ? *e : Limbo();
 }
 
 }  // namespace
+
+Engine* RunningEngine(std::string_view module, std::string_view what) {
+  if (Engine* e = Engine::current()) return e;
+  LogError(module, what.empty() ? std::string("no engine is running")
+                                : std::string(what) + " with no engine running");
+  return nullptr;
+}
 
 GameObject& CreateObject(std::string name, Transform* parent) {
   return CurrentOrLimbo("CreateObject").CreateObject(std::move(name), parent);

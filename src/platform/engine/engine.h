@@ -122,6 +122,10 @@ class Engine {
 };
 
 // --- facades over Engine::current(), for game code ------------------------------------------
+// The engine a facade works on. With none running it logs under `module` ("<what> with no engine
+// running", or "no engine is running") and gives null: the facade then returns its neutral value.
+Engine* RunningEngine(std::string_view module, std::string_view what = {});
+
 GameObject& CreateObject(std::string name, Transform* parent = nullptr);
 GameObject& Instantiate(const ObjectTemplate& tmpl, Transform* parent = nullptr);
 GameObject& Instantiate(const ObjectTemplate& tmpl, const glm::vec3& position,

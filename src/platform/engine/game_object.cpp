@@ -60,23 +60,18 @@ bool GameObject::SendMessage(std::string_view method) {
 }
 
 GameObject* GameObject::Find(std::string_view objectName) {
-  if (Engine* e = Engine::current()) return e->Find(objectName);
-  LogError("Engine", "GameObject::Find with no engine running");
-  return nullptr;
+  Engine* e = RunningEngine("Engine", "GameObject::Find");
+  return e ? e->Find(objectName) : nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view objectTag) {
-  if (Engine* e = Engine::current()) return e->FindWithTag(objectTag);
-  LogError("Engine", "GameObject::FindWithTag with no engine running");
-  return nullptr;
+  Engine* e = RunningEngine("Engine", "GameObject::FindWithTag");
+  return e ? e->FindWithTag(objectTag) : nullptr;
 }
 
 void GameObject::FindGameObjectsWithTag(std::string_view objectTag, std::vector<GameObject*>& out) {
-  Engine* e = Engine::current();
-  if (!e) {
-    LogError("Engine", "GameObject::FindGameObjectsWithTag with no engine running");
-    return;
-  }
+  Engine* e = RunningEngine("Engine", "GameObject::FindGameObjectsWithTag");
+  if (!e) return;
   for (GameObject* object : e->objects())
     if (!object->destroyPending_ && object->tag == objectTag && object->activeInHierarchy())
       out.push_back(object);

@@ -1,7 +1,6 @@
 #include "platform/engine/input.h"
 
 #include "platform/engine/engine.h"
-#include "platform/engine/log.h"
 
 namespace ld::engine {
 
@@ -45,9 +44,8 @@ void InputState::BeginFrame() {
 namespace {
 
 const InputState* CurrentInput() {
-  if (Engine* e = Engine::current()) return &e->input();
-  LogError("Input", "no engine is running");
-  return nullptr;
+  Engine* e = RunningEngine("Input");
+  return e ? &e->input() : nullptr;
 }
 
 }  // namespace
@@ -85,15 +83,13 @@ bool Input::GetBackKeyDown() {
 }
 
 int Screen::width() {
-  if (Engine* e = Engine::current()) return e->screenSize().x;
-  LogError("Screen", "no engine is running");
-  return 0;
+  Engine* e = RunningEngine("Screen");
+  return e ? e->screenSize().x : 0;
 }
 
 int Screen::height() {
-  if (Engine* e = Engine::current()) return e->screenSize().y;
-  LogError("Screen", "no engine is running");
-  return 0;
+  Engine* e = RunningEngine("Screen");
+  return e ? e->screenSize().y : 0;
 }
 
 }  // namespace ld::engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/log.h"
 
 namespace ld::engine {
 namespace {
@@ -20,9 +19,8 @@ std::uint64_t Rotl(std::uint64_t x, int k) {
 }
 
 RandomGenerator* CurrentGenerator() {
-  if (Engine* engine = Engine::current()) return &engine->random();
-  LogError("Random", "no engine is running");
-  return nullptr;
+  Engine* engine = RunningEngine("Random");
+  return engine ? &engine->random() : nullptr;
 }
 
 }  // namespace

@@ -1,34 +1,25 @@
 #include "platform/engine/scene_manager.h"
 
 #include "platform/engine/engine.h"
-#include "platform/engine/log.h"
 
 namespace ld::engine {
 
 void SceneManager::LoadScene(std::string_view name) {
-  if (Engine* e = Engine::current())
-    e->LoadScene(name);
-  else
-    LogError("SceneManager", "LoadScene with no engine running");
+  if (Engine* e = RunningEngine("SceneManager", "LoadScene")) e->LoadScene(name);
 }
 
 void SceneManager::LoadScene(int buildIndex) {
-  if (Engine* e = Engine::current())
-    e->LoadScene(buildIndex);
-  else
-    LogError("SceneManager", "LoadScene with no engine running");
+  if (Engine* e = RunningEngine("SceneManager", "LoadScene")) e->LoadScene(buildIndex);
 }
 
 std::string_view SceneManager::activeSceneName() {
-  if (Engine* e = Engine::current()) return e->activeSceneName();
-  LogError("SceneManager", "no engine is running");
-  return {};
+  Engine* e = RunningEngine("SceneManager");
+  return e ? std::string_view(e->activeSceneName()) : std::string_view();
 }
 
 int SceneManager::activeSceneBuildIndex() {
-  if (Engine* e = Engine::current()) return e->activeSceneBuildIndex();
-  LogError("SceneManager", "no engine is running");
-  return -1;
+  Engine* e = RunningEngine("SceneManager");
+  return e ? e->activeSceneBuildIndex() : -1;
 }
 
 }  // namespace ld::engine

@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/log.h"
 
 namespace ld::engine {
 namespace {
 
 const TimeState* Clock() {
-  if (Engine* e = Engine::current()) return &e->time();
-  LogError("Time", "no engine is running");
-  return nullptr;
+  Engine* e = RunningEngine("Time");
+  return e ? &e->time() : nullptr;
 }
 
 }  // namespace
@@ -42,11 +40,8 @@ float Time::timeScale() {
 }
 
 void Time::SetTimeScale(float scale) {
-  Engine* e = Engine::current();
-  if (!e) {
-    LogError("Time", "SetTimeScale with no engine running");
-    return;
-  }
+  Engine* e = RunningEngine("Time", "SetTimeScale");
+  if (!e) return;
   e->time().timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
 }
 
