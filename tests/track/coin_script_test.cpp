@@ -34,26 +34,27 @@ TEST(UpperCoinsScript, TheFlightLineLaysOneCoinAFrameAheadAndSwingsEveryTenCoins
     SCOPED_TRACE(startLane);
     RunScene scene;
     scene.Load();
-    const GameManager& gm = scene.manager();
-    ASSERT_EQ(gm.numberOfUpperCoins, 100);
+    GameManager& gm = scene.manager();
+    ASSERT_EQ(gm.numberOfUpperCoins, 100) << "with the shortest flight";
+    gm.numberOfUpperCoins = 400;  // the longest: twenty side stretches
     scene.runner().currentLane = startLane;
     const float z0 = scene.runnerPosition().z;
     PlayerPowerManager::instance->StartCoroutine(UpperCoinsScript::instance->CreateJetpackCoins());
     std::size_t laid = HighCoins(gm.jetPackHeight).size();  // the first runs at once
     EXPECT_LE(laid, 1u);
-    for (int frame = 0; frame < 130; ++frame) {
+    for (int frame = 0; frame < 430; ++frame) {
       scene.Step();
       const std::size_t now = HighCoins(gm.jetPackHeight).size();
       EXPECT_LE(now, laid + 1) << "at most one coin a frame";
       laid = now;
     }
     std::vector<engine::GameObject*> coins = HighCoins(gm.jetPackHeight);
-    ASSERT_EQ(coins.size(), 100u);
+    ASSERT_EQ(coins.size(), 400u);
     std::sort(coins.begin(), coins.end(), [](auto* a, auto* b) {
       return a->transform().position().z < b->transform().position().z;
     });
     std::set<float> sides;
-    for (int k = 1; k <= 100; ++k) {
+    for (int k = 1; k <= 400; ++k) {
       const glm::vec3 p = coins[static_cast<size_t>(k - 1)]->transform().position();
       EXPECT_FLOAT_EQ(p.z, z0 + 100.0f + 6.0f * static_cast<float>(k)) << k;
       const int stretch = k / 10;  // x changes before coins 10, 20, 30, ...
