@@ -534,30 +534,43 @@ std::vector<std::string> Engine::TakeScreenshotRequests() {
   return std::exchange(impl_->screenshotRequests, {});
 }
 
-void Engine::AddAudioClip(std::shared_ptr<const AudioClip> clip) {
-  if (!clip) {
-    LogError(kModule, "null audio clip ignored");
+namespace {
+
+// Clips and textures are kept by their names; a later one of the same name replaces the earlier.
+template <class T>
+using Named = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+
+template <class T>
+void AddNamed(Named<T>& table, std::shared_ptr<const T> resource, std::string_view what) {
+  if (!resource) {
+    LogError(kModule, "null " + std::string(what) + " ignored");
     return;
   }
-  impl_->audioClips.insert_or_assign(clip->name, std::move(clip));
+  table.insert_or_assign(resource->name, std::move(resource));
+}
+
+template <class T>
+std::shared_ptr<const T> FindNamed(const Named<T>& table, std::string_view name) {
+  const auto it = table.find(name);
+  return it == table.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+void Engine::AddAudioClip(std::shared_ptr<const AudioClip> clip) {
+  AddNamed(impl_->audioClips, std::move(clip), "audio clip");
 }
 
 std::shared_ptr<const AudioClip> Engine::audioClip(std::string_view name) const {
-  const auto it = impl_->audioClips.find(name);
-  return it == impl_->audioClips.end() ? nullptr : it->second;
+  return FindNamed(impl_->audioClips, name);
 }
 
 void Engine::AddTexture(std::shared_ptr<const Texture> texture) {
-  if (!texture) {
-    LogError(kModule, "null texture ignored");
-    return;
-  }
-  impl_->textures.insert_or_assign(texture->name, std::move(texture));
+  AddNamed(impl_->textures, std::move(texture), "texture");
 }
 
 std::shared_ptr<const Texture> Engine::texture(std::string_view name) const {
-  const auto it = impl_->textures.find(name);
-  return it == impl_->textures.end() ? nullptr : it->second;
+  return FindNamed(impl_->textures, name);
 }
 
 void Engine::SetAudioBackend(AudioBackend* backend) {
