@@ -72,6 +72,76 @@ TEST_F(Render, RendererVisibilityIsSetEachFrame) {
   EXPECT_FALSE(r.isVisible());
 }
 
+// Parts of a model are tested in their parent's space: a turned or scaled parent must carry its
+// parts into and out of the view as their world boxes would.
+TEST_F(Render, PartsFollowTheirParentIntoAndOutOfView) {
+  GameObject& model = engine_.CreateObject("train");
+  GameObject& part = engine_.CreateObject("car", &model.transform());
+  MeshRenderer& r = part.AddComponent<MeshRenderer>();
+  const struct {
+    const char* what;
+    glm::vec3 partPosition, position, eulerDegrees, scale;
+    bool visible;
+  } cases[] = {
+      {"in place", {0, 1, 20}, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true},
+      {"parent turned round: the part is behind",
+       {0, 1, 20},
+       {0, 0, 0},
+       {0, 180, 0},
+       {1, 1, 1},
+       false},
+      {"turned round, moved ahead", {0, 1, 20}, {0, 0, 60}, {0, 180, 0}, {1, 1, 1}, true},
+      {"parent turned a quarter: off to the side",
+       {0, 1, 20},
+       {0, 0, 0},
+       {0, 90, 0},
+       {1, 1, 1},
+       false},
+      {"a quarter turn brings a part from the side",
+       {-20, 1, 0},
+       {0, 0, 0},
+       {0, 90, 0},
+       {1, 1, 1},
+       true},
+      {"the other quarter takes it behind", {-20, 1, 0}, {0, 0, 0}, {0, -90, 0}, {1, 1, 1}, false},
+      {"scaled: carried beyond the far clip", {0, 1, 20}, {0, 0, 0}, {0, 0, 0}, {1, 1, 30}, false},
+  };
+  for (const auto& c : cases) {
+    part.transform().localPosition = c.partPosition;
+    model.transform().localPosition = c.position;
+    model.transform().SetLocalEulerAngles(c.eulerDegrees);
+    model.transform().localScale = c.scale;
+    engine_.Step(0.02f);
+    EXPECT_EQ(r.isVisible(), c.visible) << c.what;
+    EXPECT_EQ(r.isVisible(), camera_->IsVisible(r.bounds())) << c.what;
+  }
+}
+
+// A pooled model goes in and out of use: its parts are tested again each time it comes back, and
+// destroying one leaves nothing behind that the next frame would read.
+TEST_F(Render, PooledPartsAreTestedAgainWhenTheyComeBack) {
+  GameObject& model = engine_.CreateObject("coin");
+  model.transform().localPosition = {0, 1, 20};
+  MeshRenderer& a = engine_.CreateObject("rim", &model.transform()).AddComponent<MeshRenderer>();
+  MeshRenderer& b = engine_.CreateObject("face", &model.transform()).AddComponent<MeshRenderer>();
+  engine_.Step(0.02f);
+  ASSERT_TRUE(a.isVisible() && b.isVisible());
+  model.SetActive(false);
+  EXPECT_FALSE(a.isVisible() || b.isVisible());  // off at once
+  engine_.Step(0.02f);
+  EXPECT_FALSE(a.isVisible() || b.isVisible());
+  model.SetActive(true);
+  engine_.Step(0.02f);
+  EXPECT_TRUE(a.isVisible() && b.isVisible());
+
+  // One part destroyed, the other moved out of view: the survivor is still tested.
+  engine_.Destroy(b.gameObject());
+  engine_.Step(0.02f);
+  model.transform().localPosition = {0, 1, -40};
+  engine_.Step(0.02f);
+  EXPECT_FALSE(a.isVisible());
+}
+
 TEST_F(Render, WorldToScreenPoint) {
   camera_->transform().localPosition = {0, 0, 0};
   const glm::vec3 ahead = camera_->WorldToScreenPoint({0, 0, 10});

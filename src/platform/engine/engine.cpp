@@ -74,7 +74,6 @@ void Engine::Impl::DisableComponent(Component& c) {
 void Engine::Impl::Attached(GameObject& object, Component& c) {
   if (auto* a = dynamic_cast<Animation*>(&c)) animations.push_back(a);
   if (auto* p = dynamic_cast<ParticleSystem*>(&c)) particleSystems.push_back(p);
-  if (auto* r = dynamic_cast<MeshRenderer*>(&c)) meshRenderers.push_back(r);
   if (auto* cam = dynamic_cast<Camera*>(&c)) cameras.push_back(cam);
   if (!object.awoken_ || !object.activeInHierarchy() || object.destroyPending_) return;
   c.awoken_ = true;
@@ -228,7 +227,6 @@ void Engine::Impl::FreeDead() {
   std::erase_if(fixedUpdateList, deadComponent);
   std::erase_if(animations, deadComponent);
   std::erase_if(particleSystems, deadComponent);
-  std::erase_if(meshRenderers, deadComponent);
   std::erase_if(cameras, deadComponent);
   const auto deadObject = [](const GameObject* o) { return o->dead_; };
   std::erase_if(pendingAwake, deadObject);
@@ -278,10 +276,45 @@ Camera* Engine::Impl::MainCamera() const {
   return first;
 }
 
+void Engine::Impl::RendererOn(MeshRenderer& r) {
+  r.slot_ = meshRenderers.size();
+  meshRenderers.push_back(&r);
+}
+
+void Engine::Impl::RendererOff(MeshRenderer& r) {
+  meshRenderers[r.slot_] = nullptr;
+  rendererHoles = true;
+  r.listedBy_ = nullptr;
+  r.visible_ = false;
+}
+
 void Engine::Impl::UpdateVisibility() {
-  Camera* cam = MainCamera();
-  for (MeshRenderer* r : meshRenderers)
-    r->visible_ = cam && r->isActiveAndEnabled() && cam->IsVisible(r->bounds());
+  if (rendererHoles) {
+    rendererHoles = false;
+    std::erase(meshRenderers, nullptr);
+    for (std::size_t i = 0; i < meshRenderers.size(); ++i) meshRenderers[i]->slot_ = i;
+  }
+  const Camera* cam = MainCamera();
+  // The renderers of one model sit side by side in the list under one parent: the view's planes
+  // are brought into the parent's space once for the run of its renderers, and each box is tested
+  // in that space.
+  const glm::vec4* planes = cam ? cam->Frustum() : nullptr;
+  const Transform* parent = nullptr;
+  bool haveParent = false;
+  MeshRenderer::Plane parentPlanes[6];
+  for (MeshRenderer* r : meshRenderers) {
+    if (!planes) {
+      r->visible_ = false;
+      continue;
+    }
+    const Transform* p = r->transform().parent();
+    if (!haveParent || p != parent) {
+      haveParent = true;
+      parent = p;
+      MeshRenderer::PlanesInto(planes, MeshRenderer::PlacementOf(p), parentPlanes);
+    }
+    r->visible_ = r->InPlanes(parentPlanes);
+  }
 }
 
 // --- Engine --------------------------------------------------------------------------------------

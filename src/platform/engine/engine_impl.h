@@ -77,7 +77,12 @@ struct Engine::Impl {
   // Components the engine drives outside the ticks, registered when attached.
   std::vector<Animation*> animations;
   std::vector<ParticleSystem*> particleSystems;
+  // Renderers that are on (enabled, object active), in the order they came on; one that goes off
+  // leaves a hole, closed up before the next visibility pass.
   std::vector<MeshRenderer*> meshRenderers;
+  bool rendererHoles = false;
+  void RendererOn(MeshRenderer& r);
+  void RendererOff(MeshRenderer& r);
   std::vector<Camera*> cameras;
 
   Scheduler scheduler;

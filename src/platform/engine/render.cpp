@@ -57,21 +57,94 @@ Material& MeshRenderer::material() {
   return *ownMaterial_;
 }
 
-Bounds MeshRenderer::bounds() const {
-  // The world placement as a 3x3 matrix and an offset, walked up the parent chain (cheaper than
-  // the chain of 4x4 matrices); the unit shape's box through it turns with a spinning coin.
-  const Transform& t = transform();
-  glm::mat3 m = glm::mat3_cast(t.localRotation);
+namespace {
+
+// Rotation and scale of a transform relative to its parent. Most model parts are not turned: they
+// skip the quaternion.
+glm::mat3 LocalMatrix(const Transform& t) {
+  const glm::quat& q = t.localRotation;
+  glm::mat3 m(1.0f);
+  if (q.w != 1.0f || q.x != 0.0f || q.y != 0.0f || q.z != 0.0f) m = glm::mat3_cast(q);
   for (int c = 0; c < 3; ++c) m[c] *= t.localScale[c];
-  glm::vec3 offset = t.localPosition;
-  for (const Transform* p = t.parent(); p; p = p->parent()) {
-    glm::mat3 pm = glm::mat3_cast(p->localRotation);
-    for (int c = 0; c < 3; ++c) pm[c] *= p->localScale[c];
-    m = pm * m;
-    offset = pm * offset + p->localPosition;
+  return m;
+}
+
+}  // namespace
+
+MeshRenderer::Placement MeshRenderer::PlacementOf(const Transform* t) {
+  // The chain of 3x3 matrices and offsets is cheaper than the chain of 4x4 matrices.
+  Placement w;
+  for (; t; t = t->parent()) {
+    const glm::mat3 m = LocalMatrix(*t);
+    w.m = m * w.m;
+    w.offset = m * w.offset + t->localPosition;
   }
+  return w;
+}
+
+Bounds MeshRenderer::BoundsUnder(const Placement& parent) const {
+  // The unit shape's box through the world placement: it turns with a spinning coin.
+  const Transform& t = transform();
+  const glm::mat3 m = parent.m * LocalMatrix(t);
+  const glm::vec3 offset = parent.m * t.localPosition + parent.offset;
   const glm::vec3 half = 0.5f * (glm::abs(m[0]) + glm::abs(m[1]) + glm::abs(m[2]));
   return {offset - half, offset + half};
+}
+
+void MeshRenderer::PlanesInto(const glm::vec4* world, const Placement& space, Plane* out) {
+  // A point x of the space is m x + offset in the world: n.(m x + offset) + d = (mT n).x + n.offset
+  // + d.
+  const glm::mat3 mt = glm::transpose(space.m);
+  for (int i = 0; i < 6; ++i) {
+    const glm::vec3 n(world[i]);
+    out[i].n = mt * n;
+    out[i].d = glm::dot(n, space.offset) + world[i].w;
+    out[i].absN = glm::abs(out[i].n);
+  }
+}
+
+bool MeshRenderer::InPlanes(const Plane* planes) const {
+  // Outside when the box lies wholly beyond one of the planes: its centre's distance plus its
+  // reach toward the plane's normal is still behind it.
+  const Transform& t = transform();
+  const glm::quat& q = t.localRotation;
+  glm::vec3 half;
+  if (q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) {
+    half = 0.5f * glm::abs(t.localScale);
+  } else {
+    const glm::mat3 m = LocalMatrix(t);
+    half = 0.5f * (glm::abs(m[0]) + glm::abs(m[1]) + glm::abs(m[2]));
+  }
+  const glm::vec3 c = t.localPosition;
+  for (int i = 0; i < 6; ++i) {
+    const Plane& p = planes[i];
+    if (p.n.x * c.x + p.n.y * c.y + p.n.z * c.z + p.d + p.absN.x * half.x + p.absN.y * half.y +
+            p.absN.z * half.z <
+        0.0f)
+      return false;
+  }
+  return true;
+}
+
+Bounds MeshRenderer::bounds() const {
+  return BoundsUnder(PlacementOf(transform().parent()));
+}
+
+// Only renderers that are on are tested for visibility each frame: a pooled object waiting in its
+// pool costs nothing.
+void MeshRenderer::OnEnable() {
+  if (listedBy_) return;
+  listedBy_ = &gameObject().engine();
+  listedBy_->impl().RendererOn(*this);
+}
+
+void MeshRenderer::OnDisable() {
+  if (listedBy_) listedBy_->impl().RendererOff(*this);
+}
+
+// A renderer freed without its OnDisable (removed outside the lifecycle) must not stay listed.
+MeshRenderer::~MeshRenderer() {
+  if (listedBy_) listedBy_->impl().RendererOff(*this);
 }
 
 // --- ParticleSystem ------------------------------------------------------------------------------
@@ -180,9 +253,12 @@ const glm::vec4* Camera::Frustum() const {
 }
 
 bool Camera::IsVisible(const Bounds& box) const {
+  return BoxInPlanes(Frustum(), box);
+}
+
+bool Camera::BoxInPlanes(const glm::vec4* planes, const Bounds& box) {
   // Outside when the box lies wholly beyond one of the planes: its corner furthest along the
   // plane's normal is still behind it.
-  const glm::vec4* planes = Frustum();
   for (int i = 0; i < 6; ++i) {
     const glm::vec4& p = planes[i];
     const glm::vec3 far(p.x >= 0.0f ? box.max.x : box.min.x, p.y >= 0.0f ? box.max.y : box.min.y,

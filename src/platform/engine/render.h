@@ -57,9 +57,36 @@ class MeshRenderer : public Component {
   // the last time the camera tested it (the engine tests every renderer once per frame).
   bool isVisible() const { return visible_; }
 
+  void OnEnable() override;
+  void OnDisable() override;
+  ~MeshRenderer() override;
+
  private:
   friend class Engine;
+  // A world placement as a 3x3 matrix (rotation and scale) and an offset.
+  struct Placement {
+    glm::mat3 m{1.0f};
+    glm::vec3 offset{0.0f};
+  };
+  // The world placement of a transform (identity for none), walked up its parent chain.
+  static Placement PlacementOf(const Transform* transform);
+  // The world box when the parent's placement is `parent`.
+  Bounds BoundsUnder(const Placement& parent) const;
+  // A plane n.x + d >= 0 (inside), with |n| kept for box tests.
+  struct Plane {
+    glm::vec3 n;
+    float d;
+    glm::vec3 absN;
+  };
+  // The view's six planes in the space of a placement, so that the renderers under it are tested
+  // without their world boxes.
+  static void PlanesInto(const glm::vec4* world, const Placement& space, Plane* out);
+  // Whether the shape's box in its parent's space lies (partly) inside six planes of that space.
+  bool InPlanes(const Plane* parentPlanes) const;
   bool visible_ = false;
+  // Where the renderer stands in its engine's list of renderers that are on; null while off.
+  Engine* listedBy_ = nullptr;
+  std::size_t slot_ = 0;
   std::shared_ptr<Material> ownMaterial_;  // the copy material() made, while it is still in use
 };
 
@@ -121,9 +148,11 @@ class Camera : public Component {
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;  // pixels, y up; z = depth
 
  private:
+  friend class Engine;
   // The view volume's six planes, made again only when the camera or its lens has changed: the
   // engine tests every renderer against them each frame.
   const glm::vec4* Frustum() const;
+  static bool BoxInPlanes(const glm::vec4* planes, const Bounds& box);
   mutable glm::vec4 planes_[6];
   mutable glm::vec3 frustumPosition_{0.0f};
   mutable glm::quat frustumRotation_{0.0f, 0.0f, 0.0f, 0.0f};
