@@ -97,19 +97,53 @@ TEST(Lifecycle, ObjectsMadeDuringTheStartPhaseStartInThatPhase) {
   EXPECT_EQ(trace.IndexOf("block.Awake"), 0);  // Instantiate awakens before it returns
 }
 
+// Where in the frame an object is made, outside any build.
+enum class MadeIn { FixedUpdate, Update, DelayedCall, Routine, LateUpdate };
+
 struct MidFrameCase {
   const char* stage;
-  bool fromLate;
+  MadeIn where;
+};
+
+// Makes one object from the stage it is told to.
+class Maker : public Component {
+ public:
+  MadeIn where = MadeIn::Update;
+  bool armed = false;
+  std::function<void()> make;
+  void FixedUpdate() override { MakeIf(MadeIn::FixedUpdate); }
+  void Update() override {
+    MakeIf(MadeIn::Update);
+    if (armed && where == MadeIn::DelayedCall) Invoke("Make", 0.0f);
+    if (armed && where == MadeIn::Routine) StartCoroutine(MakeNextFrame());
+  }
+  void LateUpdate() override { MakeIf(MadeIn::LateUpdate); }
+  void Make() {
+    armed = false;
+    make();
+  }
+  LD_NAMED_METHODS(LD_NAMED(Maker, Make))
+
+ private:
+  void MakeIf(MadeIn stage) {
+    if (armed && where == stage) Make();
+  }
+  Routine MakeNextFrame() {
+    armed = false;  // one routine only
+    co_await NextFrame{};
+    make();
+  }
 };
 
 class MidFrameCreation : public ::testing::TestWithParam<MidFrameCase> {};
 
 TEST_P(MidFrameCreation, StartsBeforeItsOwnFirstTickAndSkipsTheStageThatMadeIt) {
+  const MadeIn where = GetParam().where;
   Trace trace;
   Engine engine;
-  auto& maker = engine.CreateObject("maker").AddComponent<Hook>();
+  auto& maker = engine.CreateObject("maker").AddComponent<Maker>();
   bool made = false;
-  auto make = [&] {
+  maker.make = [&] {
     if (made) return;
     made = true;
     // Outside any build: Awake comes before the engine's next stage.
@@ -117,31 +151,44 @@ TEST_P(MidFrameCreation, StartsBeforeItsOwnFirstTickAndSkipsTheStageThatMadeIt) 
     o.AddComponent<Recorder>(trace, "new");
     trace.Add("made");
   };
-  engine.Step(kFrame);
-  if (GetParam().fromLate)
-    maker.onLateUpdate = make;
-  else
-    maker.onUpdate = make;
-  engine.Step(kFrame);
+  engine.Step(0.02f);
+  maker.where = where;
+  maker.armed = true;
+  for (int i = 0; i < 3 && !made; ++i) engine.Step(0.02f);
   const int madeAt = trace.IndexOf("made");
   ASSERT_GE(madeAt, 0);
-  if (GetParam().fromLate) {
-    // Not late-ticked in the stage that made it; started before next frame's Update.
-    EXPECT_EQ(trace.Count("new.LateUpdate"), 0);
-    engine.Step(kFrame);
-    EXPECT_LT(trace.IndexOf("new.Start"), trace.IndexOf("new.Update"));
-  } else {
-    // Made in Update: not updated this frame, started before its LateUpdate of this frame.
-    EXPECT_EQ(trace.Count("new.Update"), 0);
-    EXPECT_LT(madeAt, trace.IndexOf("new.Start"));
-    EXPECT_LT(trace.IndexOf("new.Start"), trace.IndexOf("new.LateUpdate"));
+  EXPECT_EQ(trace.IndexOf("new.Awake"), madeAt + 1);  // awakened before the next stage
+  switch (where) {
+    case MadeIn::FixedUpdate:
+      // The physics tick comes before the start phase and Update of the same frame.
+      EXPECT_LT(madeAt, trace.IndexOf("new.Start"));
+      EXPECT_LT(trace.IndexOf("new.Start"), trace.IndexOf("new.Update"));
+      break;
+    case MadeIn::Update:
+    case MadeIn::DelayedCall:
+    case MadeIn::Routine:
+      // Not updated this frame; started before its LateUpdate of this frame.
+      EXPECT_EQ(trace.Count("new.Update"), 0);
+      EXPECT_LT(madeAt, trace.IndexOf("new.Start"));
+      EXPECT_LT(trace.IndexOf("new.Start"), trace.IndexOf("new.LateUpdate"));
+      break;
+    case MadeIn::LateUpdate:
+      // Not late-ticked in the stage that made it; started before next frame's Update.
+      EXPECT_EQ(trace.Count("new.LateUpdate"), 0);
+      EXPECT_EQ(trace.Count("new.Start"), 0);
+      engine.Step(0.02f);
+      EXPECT_LT(trace.IndexOf("new.Start"), trace.IndexOf("new.Update"));
+      break;
   }
-  EXPECT_LT(trace.IndexOf("new.Awake"), trace.IndexOf("new.Start"));
+  EXPECT_EQ(trace.Count("new.Start"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, MidFrameCreation,
-                         ::testing::Values(MidFrameCase{"Update", false},
-                                           MidFrameCase{"LateUpdate", true}),
+                         ::testing::Values(MidFrameCase{"FixedUpdate", MadeIn::FixedUpdate},
+                                           MidFrameCase{"Update", MadeIn::Update},
+                                           MidFrameCase{"DelayedCall", MadeIn::DelayedCall},
+                                           MidFrameCase{"Routine", MadeIn::Routine},
+                                           MidFrameCase{"LateUpdate", MadeIn::LateUpdate}),
                          [](const auto& info) { return std::string(info.param.stage); });
 
 // Counts its ticks; has no LateUpdate of its own.
