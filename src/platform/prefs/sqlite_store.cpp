@@ -66,7 +66,7 @@ SqliteStore::SqliteStore(fs::path path) : path_(std::move(path)) {
   // file is read as it lies, if it can be, and left alone.
   if (environmentFault_) {
     // Not while another copy of the game may be writing it: a read without locks could be torn.
-    if (noAccess_ && !busy_ && ReadAsItLies()) return;
+    if (!busy_ && ReadAsItLies()) return;
   } else {
     SetAside();
     if (Open()) return;
@@ -94,18 +94,15 @@ void SqliteStore::NoteError(int rc) {
   // Errors of the surroundings, not of the file's contents. Everything else (not a database,
   // corrupt, a table of another shape) is damage.
   switch (rc & 0xff) {
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-      noAccess_ = true;
-      environmentFault_ = true;
-      break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       busy_ = true;
       environmentFault_ = true;
       break;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
     case SQLITE_IOERR:
     case SQLITE_FULL:
     case SQLITE_NOMEM:
@@ -121,7 +118,6 @@ bool SqliteStore::Open() {
   cache_.Clear();
   dirty_.clear();
   environmentFault_ = false;
-  noAccess_ = false;
   busy_ = false;
   if (const int rc =
           sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -60,10 +60,9 @@ class SqliteStore final : public Store {
   sqlite3_stmt* upsert_ = nullptr;
   MemoryStore cache_;
   std::set<std::string, std::less<>> dirty_;
-  // Why the last open failed, when it was not damage: any fault of the surroundings, a want of
-  // access (read-only file or folder), another process holding the file.
+  // Why the last open failed, when it was not damage: a fault of the surroundings (no access, a
+  // read-only folder, a full disk), among them another process holding the file.
   bool environmentFault_ = false;
-  bool noAccess_ = false;
   bool busy_ = false;
   bool commitFailing_ = false;  // logs a failing commit once per run of failures
 };
