@@ -1,5 +1,7 @@
 #include "scenes/game_play/game_play_scene.h"
 
+#include <cmath>
+
 #include "audio/run_sounds.h"
 #include "audio/sound_fx_manager.h"
 #include "core/game_manager.h"
@@ -23,9 +25,20 @@ namespace {
 // of 30 units a second one lane change takes a tenth of a second.
 constexpr float kLaneSpacing = 3.0f;
 
-// Behind and above the runner, looking slightly down the track.
-constexpr glm::vec3 kCameraOffset{0.0f, 6.4f, -9.6f};
-constexpr float kCameraPitchDegrees = 14.0f;
+// High behind the runner, looking down the track with a narrow lens: the far track is spread over
+// more of the screen than a low wide view gives it, so what comes next reads early, and the camera
+// sees over the trains' roofs.
+constexpr glm::vec3 kCameraOffset{0.0f, 9.5f, -14.0f};
+constexpr float kCameraPitchDegrees = 20.0f;
+constexpr float kFieldOfView = 50.0f;
+
+// The game-over figure stands this far in front of the camera, in the band of the screen between
+// the objectives and the results card (fractions of the half height above the centre, from the
+// panel's layout), sized to fill it with its arms raised.
+constexpr float kStageDistance = 6.5f;
+constexpr float kStageBandBottom = 0.27f;
+constexpr float kStageBandTop = 0.69f;
+constexpr float kCheeringHeight = 2.2f;
 
 engine::AudioSource& Source(engine::Transform* parent, const char* name, std::string_view clip,
                             float volume, bool loop = false) {
@@ -87,7 +100,7 @@ void BuildGamePlay() {
   camera.transform().localPosition = runner.root->transform().localPosition + kCameraOffset;
   camera.transform().SetLocalEulerAngles({kCameraPitchDegrees, 0.0f, 0.0f});
   auto& lens = camera.AddComponent<engine::Camera>();
-  lens.fieldOfView = 62.0f;
+  lens.fieldOfView = kFieldOfView;
   lens.farClip = 320.0f;
   lens.backgroundColor = {0.55f, 0.76f, 0.98f, 1.0f};
   camera.AddComponent<CameraFollowScript>();
@@ -97,10 +110,15 @@ void BuildGamePlay() {
   for (engine::Button* button : {hud.restart, hud.mainMenu, hud.doubleGems, hud.pause})
     button->AddListener(fx, "ButtonClickSound");
 
-  // The game-over figure stands in front of the camera, above the panel, once the panel is up.
-  auto& stage = kit::Node("Game Over Stage", &camera.transform(), {0.0f, 0.9f, 5.2f},
+  // The game-over figure stands in front of the camera, small enough to cheer in the band between
+  // the objectives and the results card, once the panel is up.
+  const float halfHeight = kStageDistance * std::tan(glm::radians(kFieldOfView * 0.5f));
+  auto& stage = kit::Node("Game Over Stage", &camera.transform(),
+                          {0.0f, halfHeight * kStageBandBottom, kStageDistance},
                           {-kCameraPitchDegrees, 180.0f, 0.0f});
   auto& stageContent = kit::Node("Game Over Characters", &stage.transform(), {0, 0, 0});
+  stageContent.transform().localScale =
+      glm::vec3(halfHeight * (kStageBandTop - kStageBandBottom) / kCheeringHeight);
   auto& stageScript = stage.AddComponent<GameOverStage>();
   stageScript.panel = hud.gui->gameOverScreenPrefab;
   stageScript.content = &stageContent;

@@ -47,7 +47,7 @@ engine::Text& Counter(const char* name, engine::Transform* parent, glm::vec2 off
 // A game-over row: icon, title, this run's count, and the saved total.
 void ResultRow(engine::Transform* card, float y, const char* title, bool gem,
                engine::Text*& current, engine::Text*& total) {
-  auto& row = Panel(std::string(title) + " Row", card, kTop, {0, y}, {560, 100}, kRow, 24);
+  auto& row = Panel(std::string(title) + " Row", card, kTop, {0, y}, {560, 96}, kRow, 24);
   if (gem)
     GemIcon(&row.transform(), kLeft, {22, 0}, 52);
   else
@@ -104,14 +104,15 @@ RunHud BuildRunHud(const char* objectName) {
   badge.gameObject().SetActive(false);
 
   // --- before the first press -------------------------------------------------------------------
-  auto& prompt = Panel("Tap To Start", canvas, kCenter, {0, -190}, {600, 190}, kInk, 40);
+  // In the sky, clear of the runner and of the track ahead (the run's HUD is not up yet).
+  auto& prompt = Panel("Tap To Start", canvas, kTop, {0, -48}, {600, 190}, kInk, 40);
   Label("Tap Title", &prompt.transform(), kTop, {0, -18}, {580, 96}, "TAP TO START", 72, kGold,
         TextAnchor::MiddleCenter, true);
   Label("Tap Hint", &prompt.transform(), kBottom, {0, 18}, {580, 54},
         "swipe to change lanes, jump and roll", 30, kWhite, TextAnchor::MiddleCenter, false);
   gui.tapToStart = &prompt.gameObject();
 
-  auto& loading = Label("Loading", canvas, kBottom, {0, 50}, {400, 50}, "LOADING...", 30, kMuted,
+  auto& loading = Label("Loading", canvas, kBottom, {0, 50}, {400, 50}, "GET READY", 30, kMuted,
                         TextAnchor::MiddleCenter, true);
   gui.Loading = &loading.gameObject();
 
@@ -120,25 +121,27 @@ RunHud BuildRunHud(const char* objectName) {
   over.transform().localScale = glm::vec3(0.001f);  // grown in by the summary
   gui.gameOverScreenPrefab = &over;
   engine::Transform* op = &over.transform();
-  auto& card = Panel("Card", op, kCenter, {0, -150}, {620, 880}, kCard, 40);
+  // Top to bottom: the objectives (added by the track's fittings), a clear band where the cheering
+  // figure stands, then the results card.
+  auto& card = Panel("Card", op, kTop, {0, -470}, {620, 790}, kCard, 40);
   engine::Transform* cp = &card.transform();
-  Panel("Card Band", cp, kTop, {0, 0}, {620, 140}, Rgb(0xe8372c), 40);
-  Label("Game Over Title", cp, kTop, {0, -20}, {600, 100}, "GAME OVER", 76, kWhite,
+  Panel("Card Band", cp, kTop, {0, 0}, {620, 120}, Rgb(0xe8372c), 40);
+  Label("Game Over Title", cp, kTop, {0, -12}, {600, 96}, "GAME OVER", 72, kWhite,
         TextAnchor::MiddleCenter, true);
-  Label("Final Score Title", cp, kTop, {0, -160}, {560, 40}, "FINAL SCORE", 30, kMuted,
+  Label("Final Score Title", cp, kTop, {0, -134}, {560, 36}, "FINAL SCORE", 28, kMuted,
         TextAnchor::MiddleCenter, true);
-  gui._Current_Score_Text = &Label("Final Score", cp, kTop, {0, -200}, {580, 120}, "0", 104, kGold,
+  gui._Current_Score_Text = &Label("Final Score", cp, kTop, {0, -168}, {580, 104}, "0", 96, kGold,
                                    TextAnchor::MiddleCenter, true);
-  ResultRow(cp, -340, "COINS", false, gui._Current_Coins_Text, gui._Total_Coins_Text);
-  ResultRow(cp, -456, "GEMS", true, gui.gemTextGO, gui.gemTextTotal);
-  hud.doubleGems =
-      &PushButton("Double Gems", cp, kTop, {0, -584}, {520, 104}, Rgb(0x8e44ad), "DOUBLE GEMS", 44);
-  Label("Double Hint", &hud.doubleGems->transform(), kBottom, {0, 8}, {500, 28}, "watch a short ad",
-        22, Rgb(0xe6d3f5), TextAnchor::MiddleCenter, false);
+  ResultRow(cp, -286, "COINS", false, gui._Current_Coins_Text, gui._Total_Coins_Text);
+  ResultRow(cp, -396, "GEMS", true, gui.gemTextGO, gui.gemTextTotal);
+  hud.doubleGems = &PushButton("Double Gems", cp, kTop, {0, -512}, {520, 104}, Rgb(0x8e44ad),
+                               "DOUBLE GEMS", 42, 14.0f);
+  Label("Double Hint", &hud.doubleGems->transform(), kBottom, {0, 14}, {500, 28},
+        "watch a short ad", 22, Rgb(0xe6d3f5), TextAnchor::MiddleCenter, false);
   hud.restart =
-      &PushButton("Restart", cp, kTop, {-142, -730}, {266, 110}, Rgb(0x27ae60), "RESTART", 42);
+      &PushButton("Restart", cp, kTop, {-142, -646}, {266, 110}, Rgb(0x27ae60), "RESTART", 42);
   hud.mainMenu =
-      &PushButton("Main Menu", cp, kTop, {142, -730}, {266, 110}, Rgb(0x2f80ed), "MAIN MENU", 40);
+      &PushButton("Main Menu", cp, kTop, {142, -646}, {266, 110}, Rgb(0x2f80ed), "MAIN MENU", 40);
 
   hud.restart->AddListener(gui, "RestartButtonClicked");
   hud.mainMenu->AddListener(gui, "MainMenuButtonClicked");

@@ -114,17 +114,19 @@ std::vector<KeyedPose> JumpKeys() {
   launch.armL = X(-40);
   launch.armR = X(-40);
   launch.elbowL = launch.elbowR = X(-40);
+  // Knees pulled up to the chest and arms thrown out for balance: from behind and above the figure
+  // shrinks to a ball with its soles showing under the jacket.
   Pose tuck;
-  tuck.hipsY = 1.2f;
-  tuck.spine = X(28);
-  tuck.head = X(-15);
-  tuck.legL = X(-85);
-  tuck.kneeL = X(125);
-  tuck.legR = X(-70);
-  tuck.kneeR = X(130);
-  tuck.armL = {-150.0f, 0.0f, -20.0f};
-  tuck.armR = {-150.0f, 0.0f, 20.0f};
-  tuck.elbowL = tuck.elbowR = X(-25);
+  tuck.hipsY = 1.25f;
+  tuck.spine = X(34);
+  tuck.head = X(-20);
+  tuck.legL = X(-118);
+  tuck.kneeL = X(145);
+  tuck.legR = X(-100);
+  tuck.kneeR = X(150);
+  tuck.armL = {-70.0f, 0.0f, -80.0f};
+  tuck.armR = {-70.0f, 0.0f, 80.0f};
+  tuck.elbowL = tuck.elbowR = X(-45);
   Pose land = launch;
   land.legL = X(-35);
   land.kneeL = X(45);

@@ -4,6 +4,7 @@
 #include "platform/engine/physics.h"
 #include "player/player_animation_controller.h"
 #include "player/player_power_manager.h"
+#include "scenes/game_play/ground_shadow.h"
 #include "scenes/game_play/runner_figure.h"
 #include "scenes/game_play/scene_kit.h"
 
@@ -153,10 +154,19 @@ RunnerRig BuildRunner(glm::vec3 position) {
   reachVolume.dynamic = true;
   reachVolume.center = {0.0f, 2.0f, 2.0f};
   reachVolume.size = {10.0f, 6.0f, 12.0f};
+
+  auto& shadow = Shape("Runner Shadow", nullptr, MeshShape::Cylinder, position, {1.5f, 0.02f, 1.3f},
+                       Paint("runner shadow", Rgb(0x10141c, 0.42f)));
+  shadow.AddComponent<GroundShadow>().runner = &player;
   return rig;
 }
 
 void BuildGameOverCharacters(engine::Transform* parent, engine::GameObject* out[2]) {
+  // A bright disc behind the figure lifts it off whatever the run ended in front of.
+  Shape("Spotlight", parent, MeshShape::Cylinder, {0.0f, 1.2f, -0.9f}, {2.9f, 0.02f, 2.9f},
+        Paint("spotlight", Rgb(0xffe082), 1.0f), {90.0f, 0.0f, 0.0f});
+  Shape("Spotlight Ring", parent, MeshShape::Cylinder, {0.0f, 1.2f, -0.95f}, {3.3f, 0.02f, 3.3f},
+        Paint("spotlight ring", Rgb(0xff8f00), 1.0f), {90.0f, 0.0f, 0.0f});
   for (int i = 0; i < 2; ++i) {
     const std::string prefix = i == 0 ? "G0_" : "G1_";
     engine::GameObject& figure = BuildFigure(prefix, CharacterStyle(i), parent);

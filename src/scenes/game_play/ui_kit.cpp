@@ -42,7 +42,7 @@ engine::Text& Label(std::string name, engine::Transform* parent, glm::vec2 ancho
 
 engine::Button& PushButton(std::string name, engine::Transform* parent, glm::vec2 anchor,
                            glm::vec2 offset, glm::vec2 size, glm::vec4 color, std::string label,
-                           float fontSize) {
+                           float fontSize, float labelRaise) {
   engine::GameObject& object = Element(name, parent, anchor, offset, size);
   auto& image = object.AddComponent<engine::Image>();
   image.color = color;
@@ -52,8 +52,8 @@ engine::Button& PushButton(std::string name, engine::Transform* parent, glm::vec
   auto& lip = Panel(name + " Lip", &object.transform(), {0.5f, 0.0f}, {0.0f, 0.0f}, {size.x, 10.0f},
                     color * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f), 5.0f);
   (void)lip;
-  Label(name + " Label", &object.transform(), kCenter, {0.0f, 2.0f}, size, std::move(label),
-        fontSize, glm::vec4(1.0f), engine::TextAnchor::MiddleCenter, true);
+  Label(name + " Label", &object.transform(), kCenter, {0.0f, 2.0f + labelRaise}, size,
+        std::move(label), fontSize, glm::vec4(1.0f), engine::TextAnchor::MiddleCenter, true);
   return object.AddComponent<engine::Button>();
 }
 

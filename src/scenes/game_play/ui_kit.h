@@ -20,10 +20,11 @@ engine::Text& Label(std::string name, engine::Transform* parent, glm::vec2 ancho
                     glm::vec2 size, std::string text, float fontSize, glm::vec4 color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                     bool bold = false);
-// A rounded button with a label; returns the button (its object carries the image too).
+// A rounded button with a label (raised by `labelRaise` pixels, to leave room for a hint below it);
+// returns the button (its object carries the image too).
 engine::Button& PushButton(std::string name, engine::Transform* parent, glm::vec2 anchor,
                            glm::vec2 offset, glm::vec2 size, glm::vec4 color, std::string label,
-                           float fontSize = 40.0f);
+                           float fontSize = 40.0f, float labelRaise = 0.0f);
 
 inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 inline constexpr glm::vec2 kTopRight{1.0f, 1.0f};

@@ -68,15 +68,15 @@ void TrackFittings::ShowObjectives() {
   }
   using namespace ui;
   const glm::vec4 ink = kit::Rgb(0x1d2433, 0.88f);
-  auto& box = Panel("Objectives", &panel->transform(), kTop, {0, -24}, {620, 190}, ink, 28);
-  Label("Objectives Title", &box.transform(), kTop, {0, -8}, {580, 40}, "OBJECTIVES", 28,
+  auto& box = Panel("Objectives", &panel->transform(), kTop, {0, -20}, {620, 172}, ink, 28);
+  Label("Objectives Title", &box.transform(), kTop, {0, -6}, {580, 36}, "OBJECTIVES", 28,
         kit::Rgb(0xffc928), engine::TextAnchor::MiddleCenter, true);
   engine::Text** lines[3] = {&objectives->mission1Text, &objectives->mission2Text,
                              &objectives->mission3Text};
   for (int i = 0; i < 3; ++i)
     *lines[i] =
         &Label("Objective " + std::to_string(i + 1), &box.transform(), kTopLeft,
-               {26, -52.0f - 42.0f * static_cast<float>(i)}, {570, 40}, "", 28,
+               {26, -44.0f - 40.0f * static_cast<float>(i)}, {570, 40}, "", 28,
                kit::Rgb(i == 0 ? 0xffffff : 0xb8c2d6), engine::TextAnchor::MiddleLeft, i == 0);
 }
 

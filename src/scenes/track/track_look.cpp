@@ -34,6 +34,7 @@ std::shared_ptr<const TrackLook> MakeTrackLook() {
   l.barrierBlack = Paint("Barrier Black", Rgb(0x242424));
   l.coin = Paint("Coin", Rgb(0xffcf2e), 0.45f);
   l.gem = Paint("Gem", Rgb(0x3fd8ff), 0.6f);
+  l.shadow = Paint("Shadow", Rgb(0x10141c, 0.36f));
   l.magnetRed = Paint("Magnet Red", Rgb(0xe8302a), 0.3f);
   l.magnetSilver = Paint("Magnet Silver", Rgb(0xe6e9ee), 0.3f);
   l.jetOrange = Paint("Jetpack", Rgb(0xff8a1e), 0.3f);
@@ -56,14 +57,14 @@ std::shared_ptr<const TrackLook> MakeTrackLook() {
 }
 
 std::vector<TrackLook::Mat> TrackLook::all() const {
-  std::vector<Mat> v = {ballast,       sleeper,        rail,        grass,      concrete,
-                        asphalt,       fence,          pole,        lamp,       redBody,
-                        greenBody,     trainRoof,      window,      stripe,     bogie,
-                        headlight,     rampBody,       rampStripe,  barrierRed, barrierWhite,
-                        barrierYellow, barrierBlack,   coin,        gem,        magnetRed,
-                        magnetSilver,  jetOrange,      flame,       stickWood,  stickHead,
-                        unicornWhite,  unicornPink,    boostYellow, boostText,  glow,
-                        buildingRoof,  buildingWindow, tree,        trunk,      canopy};
+  std::vector<Mat> v = {
+      ballast,        sleeper,      rail,          grass,        concrete,  asphalt,
+      fence,          pole,         lamp,          redBody,      greenBody, trainRoof,
+      window,         stripe,       bogie,         headlight,    rampBody,  rampStripe,
+      barrierRed,     barrierWhite, barrierYellow, barrierBlack, coin,      gem,
+      magnetRed,      magnetSilver, jetOrange,     flame,        stickWood, stickHead,
+      unicornWhite,   unicornPink,  boostYellow,   boostText,    glow,      buildingRoof,
+      buildingWindow, tree,         trunk,         canopy,       shadow};
   v.insert(v.end(), buildings.begin(), buildings.end());
   return v;
 }

@@ -14,6 +14,7 @@ struct TrackLook {
   Mat redBody, greenBody, trainRoof, window, stripe, bogie, headlight, rampBody, rampStripe;
   Mat barrierRed, barrierWhite, barrierYellow, barrierBlack;
   Mat coin, gem;
+  Mat shadow;  // a soft dark patch on the ground beside what stands on it
   Mat magnetRed, magnetSilver, jetOrange, flame, stickWood, stickHead, unicornWhite, unicornPink,
       boostYellow, boostText, glow;
   std::vector<Mat> buildings;

@@ -47,6 +47,13 @@ void AddRemoval(Transform* parent, float farEnd) {
   removal.AddComponent<DestroyObstacle>();
 }
 
+// The shadow of a shape standing on the track: the light comes from the left and from behind the
+// camera, so the patch lies to the right of the shape's foot. Drawn just above the rails' tops.
+void AddShadow(Transform* parent, const TrackLook& l, glm::vec3 center, glm::vec2 size) {
+  Shape("Shadow", parent, MeshShape::Box, {center.x, 0.27f, center.z}, {size.x, 0.02f, size.y},
+        l.shadow);
+}
+
 void AddBogies(Transform* parent, const TrackLook& l, float length) {
   for (float z : {3.5f, length - 3.5f}) {
     Shape("Bogie", parent, MeshShape::Box, {0.0f, 0.45f, z}, {kTrainWidth - 0.5f, 0.9f, 4.0f},
@@ -64,6 +71,7 @@ GameObject& BuildTrainCar(const TrackLook& l, const char* name, const Mat& body)
   AddCollider(root, {0.0f, H / 2, L / 2}, {W, H, L}, false);
 
   AddBogies(t, l, L);
+  AddShadow(t, l, {0.8f, 0.0f, L / 2}, {W + 1.2f, L});
   const float bodyBottom = 1.0f, bodyTop = H - 0.45f;
   Shape("Body", t, MeshShape::Box, {0.0f, (bodyBottom + bodyTop) / 2, L / 2},
         {W, bodyTop - bodyBottom, L - 0.6f}, body);
@@ -99,6 +107,7 @@ GameObject& BuildSlantTrain(const TrackLook& l) {
   Transform* t = &root.transform();
   AddCollider(root, {0.0f, H / 2, L / 2}, {W, H, L}, false, engine::ColliderShape::Ramp);
   Shape("Ramp", t, MeshShape::Ramp, {0.0f, H / 2, L / 2}, {W, H, L}, l.rampBody);
+  AddShadow(t, l, {0.5f, 0.0f, L / 2}, {W + 0.8f, L});
   // Dark bars across the slope, so that the ramp reads as one from afar.
   const float slope = std::atan2(H, L);
   const float degrees = -slope * 180.0f / 3.14159265f;
@@ -140,6 +149,7 @@ GameObject& BuildSmallBarigade(const TrackLook& l) {
     Shape("Lower Board", t, MeshShape::Box, {x, 0.62f, 0.2f}, {W / 4, 0.3f, 0.12f},
           i % 2 == 0 ? l.barrierWhite : l.barrierRed);
   }
+  AddShadow(t, l, {0.3f, 0.0f, 0.5f}, {W + 0.4f, 1.2f});
   AddTagged(t, "Hit", "SmallBarigade", {0.0f, kSmallBarrierHeight / 2, 0.3f},
             {W, kSmallBarrierHeight, 0.8f});
   AddRemoval(t, 1.0f);
@@ -158,7 +168,9 @@ GameObject& BuildLargeBarigade(const TrackLook& l) {
   Shape("Board", t, MeshShape::Box, {0.0f, 2.9f, 0.2f}, {W, 3.2f, 0.22f}, l.barrierYellow);
   for (float x : {-0.9f, 0.0f, 0.9f})
     Shape("Band", t, MeshShape::Box, {x, 2.9f, 0.2f}, {0.32f, 3.2f, 0.26f}, l.barrierBlack);
-  Shape("Lamp", t, MeshShape::Sphere, {0.0f, 5.9f, 0.2f}, {0.45f, 0.45f, 0.45f}, l.barrierRed);
+  Shape("Top Beam", t, MeshShape::Box, {0.0f, 5.65f, 0.2f}, {W + 0.3f, 0.3f, 0.3f}, l.barrierBlack);
+  Shape("Lamp", t, MeshShape::Sphere, {0.0f, 6.0f, 0.2f}, {0.45f, 0.45f, 0.45f}, l.barrierRed);
+  AddShadow(t, l, {0.7f, 0.0f, 0.9f}, {W + 0.8f, 2.2f});
   AddTagged(t, "Hit", "LargeBarigade", {0.0f, (kLargeBarrierBottom + kLargeBarrierTop) / 2, 0.3f},
             {W, kLargeBarrierTop - kLargeBarrierBottom, 0.8f});
   AddRemoval(t, 1.0f);
