@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Takes the game's screenshot set from the real program: the runner before the start, running,
+# jumping and rolling, runs on the track with every kind of obstacle, and the game-over panel, at a
+# 450x800 and a 720x1280 window. Builds nothing.
+#
+#   scripts/screenshots.sh OUT_DIR [BUILD_DIR]
+#
+# BUILD_DIR defaults to build-release/ (the program BUILD_DIR/lanedash). Without an X display the
+# program runs under xvfb-run. Every shot is a fixed number of frames of 1/60 s from a fixed seed,
+# driven by an input script from scripts/shots/ or by the autopilot, so the set is the same each
+# time. A software renderer draws about 20 frames a second: the whole set takes a few minutes.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+if [[ $# -lt 1 || $# -gt 2 ]]; then
+  echo "usage: $0 OUT_DIR [BUILD_DIR]" >&2
+  exit 2
+fi
+out="$1"
+build="${2:-$root/build-release}"
+game="$build/lanedash"
+shots="$here/shots"
+if [[ ! -x "$game" ]]; then
+  echo "$0: no program at $game (build it first, or name the build folder)" >&2
+  exit 1
+fi
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+
+run() {
+  if [[ -n "${DISPLAY:-}" ]]; then
+    "$@"
+  else
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  fi
+}
+
+# name       frames  seed  driver (an input script of scripts/shots/, or "bot")
+#
+# prestart   the view before the first tap: the runner, the prompt, the track ahead
+# run        the autopilot's run: red and green trains side by side, a gem, coin rows, the HUD
+# track      a ramp train leading onto red trains, small and large barricades, green trains
+# jump       mid-jump, knees tucked, the shadow left on the ground
+# roll       rolling low under the line of sight
+# over-long  the game-over panel after a run down the centre lane into a barricade
+# over       a second, short run into a train: the totals now hold both runs
+readonly SET=(
+  "prestart 20 1 -"
+  "run 300 17 bot"
+  "track 310 19 bot"
+  "jump 56 1 jump.txt"
+  "roll 54 1 roll.txt"
+  "over-long 470 1 start.txt"
+  "over 190 1 crash.txt"
+)
+
+for size in 450x800 720x1280; do
+  # One saved-progress file per size, fresh each time: the game-over totals add up the runs of
+  # this set only.
+  prefs="$out/prefs-$size.db"
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+  for shot in "${SET[@]}"; do
+    read -r name frames seed driver <<<"$shot"
+    args=(--scene "Game Play" --frames "$frames" --seed "$seed" --size "$size" --prefs "$prefs")
+    case "$driver" in
+      bot) args+=(--bot) ;;
+      -) ;;
+      *) args+=(--input "$shots/$driver") ;;
+    esac
+    file="$out/$name-$size.png"
+    if ! run "$game" "${args[@]}" --screenshot "$file" >"$out/$name-$size.log" 2>&1; then
+      echo "$0: $name at $size failed; see $out/$name-$size.log" >&2
+      exit 1
+    fi
+    echo "$file"
+  done
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+done
