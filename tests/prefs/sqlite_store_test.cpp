@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -190,6 +191,20 @@ std::string ReadOnlyChecks(const fs::path& path) {
   return {};
 }
 
+// Whether a child process can become the unprivileged user and read `path` (no such user, no
+// right to switch, or a private temporary folder all say no).
+bool UnprivilegedCanRead(const fs::path& path) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool ok =
+        ::setgid(65534) == 0 && ::setuid(65534) == 0 && ::access(path.c_str(), R_OK) == 0;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
 TEST_F(SqliteStoreTest, ReadOnlyFileIsReadButLeftAlone) {
   using fs::perms;
   const struct {
@@ -217,6 +232,7 @@ TEST_F(SqliteStoreTest, ReadOnlyFileIsReadButLeftAlone) {
       EXPECT_EQ(ReadOnlyChecks(path), "");
     } else {
       // File permissions do not bind root: the checks run in a child as an unprivileged user.
+      if (!UnprivilegedCanRead(path)) GTEST_SKIP() << "cannot run as an unprivileged user here";
       EXPECT_EXIT(
           {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
