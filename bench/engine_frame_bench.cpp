@@ -6,57 +6,10 @@
 //   engine_frame_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "counting_allocator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/physics.h"
-
-namespace {
-
-std::size_t gAllocations = 0;
-
-}  // namespace
-
-// Kept out of line: inlined into static initializers, GCC takes malloc/free inside them for a
-// mismatched new/delete pair.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -140,11 +93,11 @@ void BM_EngineFrame(benchmark::State& state) {
   // Warm up: every list, queue and scratch buffer reaches its working size (a full lap or two).
   for (int i = 0; i < 1200; ++i) engine.Step(kFrame);
 
-  const std::size_t allocationsBefore = gAllocations;
+  const unsigned long long allocationsBefore = ld::bench::Allocations();
   const int contactsBefore = runner->contacts;
   for (auto _ : state) engine.Step(kFrame);
   // Read before filling the counters, whose map allocates.
-  const auto allocations = static_cast<double>(gAllocations - allocationsBefore);
+  const auto allocations = static_cast<double>(ld::bench::Allocations() - allocationsBefore);
   const double frames = static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = allocations / frames;
   state.counters["allocs_total"] = allocations;

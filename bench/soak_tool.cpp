@@ -9,174 +9,147 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
-#include "core/my_game.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/physics.h"
-#include "platform/prefs/memory_store.h"
-#include "platform/prefs/player_prefs.h"
 #include "player/player_script.h"
-#include "scenes/game_play/game_play_scene.h"
 #include "track/autopilot.h"
 #include "track/block_manager.h"
 #include "track/object_pooling_manager.h"
 
-// Every heap allocation of the process is counted.
+#include "bot_run.h"
+#include "counting_allocator.h"
+
 namespace {
-unsigned long long g_allocations = 0;
-// With --trace N: the call stacks of the first N allocations of steady frames, to find them.
+
+// With --trace N: the call stacks of the first N allocations of steady frames, to find them. The
+// stacks of a frame are kept (without allocating) until the frame is known to be a steady one.
 int g_traceLeft = 0;
 bool g_tracing = false;
+struct Stacks {
+  static constexpr int kStacks = 8, kDepth = 32;
+  void* frames[kStacks][kDepth];
+  int depth[kStacks];
+  int count = 0;
+} g_stacks;
 
 void TraceAllocation() {
-  if (!g_tracing || g_traceLeft <= 0) return;
-  g_tracing = false;  // no recursion through the printing
-  --g_traceLeft;
-  void* frames[24];
-  const int n = backtrace(frames, 24);
-  std::fprintf(stderr, "--- allocation in a steady frame\n");
-  backtrace_symbols_fd(frames, n, 2);
+  if (!g_tracing || g_stacks.count >= Stacks::kStacks) return;
+  g_tracing = false;  // backtrace itself must not recurse into here
+  g_stacks.depth[g_stacks.count] = backtrace(g_stacks.frames[g_stacks.count], Stacks::kDepth);
+  ++g_stacks.count;
   g_tracing = true;
 }
-}  // namespace
 
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  TraceAllocation();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
+void PrintStacks(int frame) {
+  for (int i = 0; i < g_stacks.count && g_traceLeft > 0; ++i, --g_traceLeft) {
+    std::fprintf(stderr, "--- allocation in steady frame %d\n", frame);
+    backtrace_symbols_fd(g_stacks.frames[i], g_stacks.depth[i], 2);
+  }
 }
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  ++g_allocations;
-  if (void* p = std::aligned_alloc(
-          static_cast<std::size_t>(align),
-          (size + static_cast<std::size_t>(align) - 1) & ~(static_cast<std::size_t>(align) - 1)))
-    return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return operator new(size, align);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
+
+}  // namespace
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using Game = ld::bench::BotRun;
+constexpr float kDt = Game::kDt;
 
-// One application: an engine with the run scene and an in-memory store.
-class Game {
- public:
-  explicit Game(std::uint64_t seed) {
-    ld::prefs::PlayerPrefs::SetStore(&store_);
-    ld::MyGame::gameState = ld::MyGame::GameState::None;
-    ld::MyGame::bestScore = 0;
-    ld::engine::EngineConfig config;
-    config.seed = seed;
-    engine_ = std::make_unique<ld::engine::Engine>(config);
-    engine_->RegisterScene("Main Menu", 0, [] {});
-    engine_->RegisterScene("Game Play", 1, [] { ld::scenes::BuildGamePlay(); });
-  }
-  ~Game() {
-    engine_.reset();
-    ld::prefs::PlayerPrefs::SetStore(nullptr);
-  }
-  // A fresh run with the bot at the controls.
-  void StartRun() {
-    engine_->LoadScene("Game Play");
-    engine_->Step(kDt);
-    bot_ = &engine_->CreateObject("Autopilot").AddComponent<ld::Autopilot>();
-  }
-  void Step() { engine_->Step(kDt); }
-  bool over() const { return ld::MyGame::gameState == ld::MyGame::GameState::GameOver; }
-  float runnerZ() const {
-    return ld::PlayerScript::instance ? ld::PlayerScript::instance->transform().position().z : 0;
-  }
-  ld::engine::Engine& engine() { return *engine_; }
-  const ld::Autopilot* bot() const { return bot_; }
-
- private:
-  ld::prefs::MemoryStore store_;
-  std::unique_ptr<ld::engine::Engine> engine_;
-  ld::Autopilot* bot_ = nullptr;
-};
-
+// The six pools' sizes, read together.
 struct PoolSizes {
-  int coin = 0, red = 0, green = 0, slant = 0, small = 0, large = 0, blocks = 0, objects = 0;
-  void TakeMax() {
+  static constexpr int kPools = 6;
+  static constexpr const char* kNames[kPools] = {
+      "coins",        "red trains",       "green trains",
+      "slant trains", "small barricades", "large barricades"};
+  int size[kPools] = {};
+
+  static PoolSizes Now() {
+    PoolSizes s;
     const ld::ObjectPoolingManager* p = ld::ObjectPoolingManager::instance;
-    if (!p) return;
-    coin = std::max(coin, p->coinPool->size());
-    red = std::max(red, p->redTrainPool->size());
-    green = std::max(green, p->greenTrainPool->size());
-    slant = std::max(slant, p->slantTrainPool->size());
-    small = std::max(small, p->smallBarigadePool->size());
-    large = std::max(large, p->largeBarigadePool->size());
-    if (ld::BlockManager::instance)
-      blocks = std::max(blocks, ld::BlockManager::instance->blocksMade());
+    if (!p) return s;
+    const ld::ObjectPooling* pools[kPools] = {p->coinPool,          p->redTrainPool,
+                                              p->greenTrainPool,    p->slantTrainPool,
+                                              p->smallBarigadePool, p->largeBarigadePool};
+    for (int i = 0; i < kPools; ++i) s.size[i] = pools[i] ? pools[i]->size() : 0;
+    return s;
+  }
+  bool operator==(const PoolSizes&) const = default;
+  void TakeMax(const PoolSizes& o) {
+    for (int i = 0; i < kPools; ++i) size[i] = std::max(size[i], o.size[i]);
   }
 };
 
-// Plays `minutes` of game time, restarting after every crash; the allocation count of a frame is
-// taken once its run has gone on for `warmup` seconds (the pools have grown by then).
+// Allocations of one kind of frame.
+struct FrameAllocations {
+  int frames = 0, framesThatAllocated = 0;
+  unsigned long long total = 0, worst = 0;
+  void Add(unsigned long long made) {
+    ++frames;
+    total += made;
+    worst = std::max(worst, made);
+    if (made) ++framesThatAllocated;
+  }
+  void Print(const char* what) const {
+    std::printf("  %-44s %6d frames, %7llu allocations (%d frames allocated, worst %llu", what,
+                frames, total, framesThatAllocated, worst);
+    if (frames)
+      std::printf(", %.1f per frame", static_cast<double>(total) / static_cast<double>(frames));
+    std::printf(")\n");
+  }
+};
+
+// Plays `minutes` of game time, restarting after every crash. The allocations of a frame are
+// counted once its run has gone on for `warmup` seconds, sorted by what the frame did: grew a
+// pool (the pools are still reaching their working size), placed a platform (the track makes a
+// new block for every placement, and a power-up when none is on the track), or neither.
 int Soak(std::uint64_t seed, float minutes) {
   ld::engine::LogSilencer quiet;
   Game game(seed);
   game.StartRun();
   const int frames = static_cast<int>(minutes * 60.0f / kDt);
   const float warmup = 60.0f;
-  PoolSizes sizes;
-  int runs = 1, measured = 0, framesWithAllocations = 0;
-  unsigned long long allocationsMeasured = 0, worstFrame = 0;
+  PoolSizes largest;
+  int runs = 1;
   float runTime = 0.0f;
+  int lastGrowthFrame = 0;
+  FrameAllocations steady, placements, growth;
   std::vector<float> distances;
-  std::vector<int> poolHistory;  // coin pool size at each minute, to show it levels off
+  std::vector<PoolSizes> byMinute;
+  std::vector<std::size_t> objectsByMinute;
   for (int frame = 0; frame < frames; ++frame) {
-    const unsigned long long before = g_allocations;
-    g_tracing = runTime > warmup && !game.over();
+    const PoolSizes poolsBefore = PoolSizes::Now();
+    const int blocksBefore =
+        ld::BlockManager::instance ? ld::BlockManager::instance->blocksMade() : 0;
+    const unsigned long long before = ld::bench::Allocations();
+    g_stacks.count = 0;
+    g_tracing = g_traceLeft > 0 && runTime > warmup && !game.over();
     game.Step();
     g_tracing = false;
-    const unsigned long long made = g_allocations - before;
+    const unsigned long long made = ld::bench::Allocations() - before;
     runTime += kDt;
-    sizes.TakeMax();
+    const PoolSizes poolsAfter = PoolSizes::Now();
+    const bool grew = !(poolsAfter == poolsBefore);
+    const bool placed =
+        ld::BlockManager::instance && ld::BlockManager::instance->blocksMade() != blocksBefore;
+    largest.TakeMax(poolsAfter);
+    if (grew) lastGrowthFrame = frame;
     if (runTime > warmup && !game.over()) {
-      ++measured;
-      allocationsMeasured += made;
-      worstFrame = std::max(worstFrame, made);
-      if (made) ++framesWithAllocations;
+      if (grew)
+        growth.Add(made);
+      else if (placed)
+        placements.Add(made);
+      else {
+        steady.Add(made);
+        if (made) PrintStacks(frame);
+      }
     }
-    if (frame % 3600 == 0 && ld::ObjectPoolingManager::instance)
-      poolHistory.push_back(ld::ObjectPoolingManager::instance->coinPool->size());
+    if (frame % 3600 == 3599) {
+      byMinute.push_back(poolsAfter);
+      objectsByMinute.push_back(game.engine().objects().size());
+    }
     if (game.over()) {
       distances.push_back(game.runnerZ());
       for (int i = 0; i < 90; ++i) game.Step();  // the game-over panel comes up
@@ -189,17 +162,26 @@ int Soak(std::uint64_t seed, float minutes) {
   distances.push_back(game.runnerZ());
   std::printf("soak: seed %llu, %.1f minutes of game time, %d runs, no crash\n",
               static_cast<unsigned long long>(seed), static_cast<double>(minutes), runs);
+  std::printf("pool sizes (largest):");
+  for (int i = 0; i < PoolSizes::kPools; ++i)
+    std::printf("%s %s %d", i ? "," : "", PoolSizes::kNames[i], largest.size[i]);
+  std::printf("\nlast pool growth at %.1f s of game time\n",
+              static_cast<double>(lastGrowthFrame) * static_cast<double>(kDt));
   std::printf(
-      "pool sizes (largest): coins %d, red trains %d, green trains %d, slant trains %d, "
-      "small barricades %d, large barricades %d; blocks made %d\n",
-      sizes.coin, sizes.red, sizes.green, sizes.slant, sizes.small, sizes.large, sizes.blocks);
-  std::printf("coin pool by minute:");
-  for (int s : poolHistory) std::printf(" %d", s);
-  std::printf(
-      "\nallocations after %.0f s of a run: %llu in %d frames (%d frames allocated, worst "
-      "%llu)\n",
-      static_cast<double>(warmup), allocationsMeasured, measured, framesWithAllocations,
-      worstFrame);
+      "pool sizes at the end of each minute (coins red green slant small large; scene "
+      "objects):\n");
+  for (std::size_t m = 0; m < byMinute.size(); ++m) {
+    std::printf("  %2zu:", m + 1);
+    for (int i = 0; i < PoolSizes::kPools; ++i) std::printf(" %3d", byMinute[m].size[i]);
+    std::printf("; %zu\n", objectsByMinute[m]);
+  }
+  if (ld::BlockManager::instance)
+    std::printf("blocks: %d made, %d still active\n", ld::BlockManager::instance->blocksMade(),
+                ld::BlockManager::instance->blocksInUse());
+  std::printf("allocations in frames after %.0f s of a run:\n", static_cast<double>(warmup));
+  steady.Print("frames that place nothing and grow no pool:");
+  placements.Print("frames that place a platform (new block):");
+  growth.Print("frames in which a pool grew:");
   std::printf("run distances:");
   for (float d : distances) std::printf(" %.0f", static_cast<double>(d));
   std::printf("\n");
@@ -277,6 +259,7 @@ int main(int argc, char** argv) {
     void* warm[2];
     backtrace(warm, 2);  // loads the unwinder before anything is counted
   }
+  ld::bench::onAllocation = TraceAllocation;
   float minutes = 10.0f;
   std::uint64_t seed = 1;
   int seeds = 0;
@@ -289,7 +272,8 @@ int main(int argc, char** argv) {
       seed = std::strtoull(argv[i + 1], nullptr, 10);
     else if (flag == "--seeds")
       seeds = std::atoi(argv[i + 1]);
-    else if (flag == "--trace") g_traceLeft = std::atoi(argv[i + 1]);
+    else if (flag == "--trace")
+      g_traceLeft = std::atoi(argv[i + 1]);
     else if (flag == "--why")
       why = std::atoi(argv[i + 1]) != 0;
   }

@@ -1,0 +1,103 @@
+// The run scene "Game Play" headless: how long a load takes, and the spread of frame times of a
+// steady run with the autopilot playing.
+//
+//   BM_LoadGamePlay/reload:0  the first load into an application (its sounds already made, as the
+//                             app does at start-up): the load and its first frame
+//   BM_LoadGamePlay/reload:1  a restart: the loaded run scene torn down and built again
+//   BM_SteadyRunFrame         one frame of a run that has gone on for a minute; the counters give
+//                             the frame times' median, 99th percentile and worst, measured frame
+//                             by frame, and the heap allocations per frame
+//
+//   track_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "audio/run_sounds.h"
+#include "bot_run.h"
+#include "counting_allocator.h"
+#include "platform/engine/log.h"
+#include "track/block_manager.h"
+
+namespace {
+
+using ld::bench::BotRun;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t kSeed = 5;
+
+void BM_LoadGamePlay(benchmark::State& state) {
+  ld::engine::LogSilencer quiet;
+  const bool fresh = state.range(0) == 0;
+  std::unique_ptr<BotRun> app = std::make_unique<BotRun>(kSeed);
+  ld::sounds::RegisterAll(app->engine());
+  unsigned long long allocations = 0;
+  for (auto _ : state) {
+    if (fresh) {
+      state.PauseTiming();
+      app.reset();
+      app = std::make_unique<BotRun>(kSeed);
+      ld::sounds::RegisterAll(app->engine());
+      state.ResumeTiming();
+    }
+    const unsigned long long before = ld::bench::Allocations();
+    app->engine().LoadScene("Game Play");
+    app->Step();  // the load happens at the start of the frame
+    allocations += ld::bench::Allocations() - before;
+  }
+  state.counters["allocs_per_load"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["objects"] = static_cast<double>(app->engine().objects().size());
+}
+BENCHMARK(BM_LoadGamePlay)->ArgName("reload")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A percentile of sorted times, nearest rank.
+double Percentile(const std::vector<double>& sorted, double p) {
+  if (sorted.empty()) return 0.0;
+  const auto rank = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+  return sorted[std::min(rank, sorted.size() - 1)];
+}
+
+void BM_SteadyRunFrame(benchmark::State& state) {
+  ld::engine::LogSilencer quiet;
+  BotRun run(kSeed);
+  const auto startWarm = [&run] {
+    run.StartRun();
+    run.Play(60.0f);  // a minute: the pools have grown to their working size
+  };
+  startWarm();
+  std::vector<double> micros;
+  micros.reserve(1 << 20);
+  unsigned long long allocations = 0;
+  long long restarts = 0;
+  for (auto _ : state) {
+    if (run.over()) {
+      state.PauseTiming();
+      startWarm();
+      ++restarts;
+      state.ResumeTiming();
+    }
+    const unsigned long long before = ld::bench::Allocations();
+    const Clock::time_point t0 = Clock::now();
+    run.Step();
+    const Clock::time_point t1 = Clock::now();
+    allocations += ld::bench::Allocations() - before;
+    if (micros.size() < micros.capacity())
+      micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["p50_us"] = Percentile(micros, 0.50);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+  state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["restarts"] = static_cast<double>(restarts);
+}
+BENCHMARK(BM_SteadyRunFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
