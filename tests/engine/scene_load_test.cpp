@@ -107,6 +107,24 @@ TEST_F(SceneLoad, DestroysAllButKeptObjectsAndEmptiesTheirReferences) {
   EXPECT_EQ(engine_.objects().size(), 4u);  // kept, kept child, run, run child
 }
 
+TEST_F(SceneLoad, KeptObjectsKeepTheirCallsTheRestLoseThem) {
+  engine_.LoadScene("Main Menu");
+  engine_.Step(kFrame);
+  auto* kept = engine_.Find("kept child")->GetComponent<Recorder>();
+  Recorder& gone = engine_.Find("menu")->AddComponent<Recorder>(trace_, "gone");
+  kept->InvokeRepeating("Ping", 0.1f, 0.1f);
+  gone.InvokeRepeating("Ping", 0.1f, 0.1f);
+  gone.Invoke("Pong", 0.5f);
+
+  engine_.LoadScene("Game Play");
+  engine_.Step(kFrame);
+  for (int i = 0; i < 60; ++i) engine_.Step(kFrame);  // one second
+  EXPECT_GE(trace_.Count("keptChild.Ping"), 9);
+  EXPECT_EQ(trace_.Count("gone.Ping"), 0);
+  EXPECT_EQ(trace_.Count("gone.Pong"), 0);
+  EXPECT_TRUE(kept->IsInvoking("Ping"));
+}
+
 TEST_F(SceneLoad, ClearsInstanceWhenTheEngineGoesAway) {
   {
     Engine inner;
