@@ -129,7 +129,7 @@ TEST(PlayerCollisionDetector, DeadlyTagsEndTheRunUnlessAFlightOrARollUnderALarge
 }
 
 // The same with the track's own obstacles met in the runner's lane: a small barricade is jumped, a
-// large one rolled under, a train's front is deadly.
+// large one rolled under, a train's front is deadly, a slanted train is run up.
 TEST(PlayerCollisionDetector, ObstaclesMetOnTheTrackAreJumpedOrRolledOrEndTheRun) {
   enum class Move { None, Jump, Roll };
   const struct {
@@ -141,6 +141,7 @@ TEST(PlayerCollisionDetector, ObstaclesMetOnTheTrackAreJumpedOrRolledOrEndTheRun
       {"SmallBarigade", Move::Roll, false}, {"LargeBarigade", Move::None, false},
       {"LargeBarigade", Move::Jump, false}, {"LargeBarigade", Move::Roll, true},
       {"Train", Move::None, false},         {"Train", Move::Roll, false},
+      {"SlantTrain", Move::None, true},     {"SlantTrain", Move::Roll, true},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(std::string(row.obstacle) + " move " + std::to_string(static_cast<int>(row.move)));
@@ -149,10 +150,11 @@ TEST(PlayerCollisionDetector, ObstaclesMetOnTheTrackAreJumpedOrRolledOrEndTheRun
     scene.StartRun();
     scene.Run(0.2f);
     testing::ClearTrack();
-    ObjectPooling* pool = std::string_view(row.obstacle) == "Train" ? testing::Pools().redTrainPool
-                          : std::string_view(row.obstacle) == "SmallBarigade"
-                              ? testing::Pools().smallBarigadePool
-                              : testing::Pools().largeBarigadePool;
+    const std::string_view kind = row.obstacle;
+    ObjectPooling* pool = kind == "Train"           ? testing::Pools().redTrainPool
+                          : kind == "SlantTrain"    ? testing::Pools().slantTrainPool
+                          : kind == "SmallBarigade" ? testing::Pools().smallBarigadePool
+                                                    : testing::Pools().largeBarigadePool;
     // 16 units ahead: the top of a jump, the middle of a roll.
     testing::PlaceFrom(*pool, {0.0f, 0.0f, scene.runnerPosition().z + 16.0f});
     if (row.move == Move::Jump) scene.SwipeUp();
