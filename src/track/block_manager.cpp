@@ -4,12 +4,15 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "track/block_script.h"
+#include "track/generate_coins_in_block.h"
 
 namespace ld {
 
 void BlockManager::Awake() {
   instance = this;
   blockContainer = &engine::CreateObject("All Blocks");
+  placed_.reserve(64);
 }
 
 void BlockManager::OnDestroy() {
@@ -39,18 +42,37 @@ const engine::ObjectTemplate* BlockManager::ChooseTemplate() {
 void BlockManager::GenerateBlock(engine::GameObject& pos) {
   const engine::ObjectTemplate* tmpl = ChooseTemplate();
   if (!tmpl || !*tmpl) return;
-  // Every placement gets a new block; the block of the platform's previous place stays there.
+  const glm::vec3 position = pos.transform().position();
+  if (ReusePassedBlock(tmpl, position)) return;
   engine::GameObject& block =
-      engine::Instantiate(*tmpl, pos.transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+      engine::Instantiate(*tmpl, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (blockContainer) block.transform().SetParent(&blockContainer->transform(), true);
-  ++made_;
+  placed_.push_back({tmpl, engine::Ref<engine::GameObject>(&block)});
+}
+
+engine::GameObject* BlockManager::ReusePassedBlock(const engine::ObjectTemplate* tmpl,
+                                                   const glm::vec3& position) {
+  for (const Placed& p : placed_) {
+    engine::GameObject* block = p.block.get();
+    if (p.tmpl != tmpl || !block || block->destroyed() || block->activeSelf()) continue;
+    auto* script = block->GetComponent<BlockScript>();
+    if (!script || !script->startedUp()) continue;
+    block->transform().SetPosition(position);
+    // Gems picked up at the block's last place come back with it.
+    for (engine::Transform* child : block->transform().children())
+      child->gameObject().SetActive(true);
+    block->SetActive(true);
+    script->StartUp();
+    if (auto* coins = block->GetComponent<GenerateCoinsInBlock>()) coins->GenerateCoins();
+    return block;
+  }
+  return nullptr;
 }
 
 int BlockManager::blocksInUse() const {
   int n = 0;
-  if (!blockContainer) return n;
-  for (const engine::Transform* child : blockContainer->transform().children())
-    if (child->gameObject().activeSelf()) ++n;
+  for (const Placed& p : placed_)
+    if (const engine::GameObject* b = p.block.get(); b && b->activeSelf()) ++n;
   return n;
 }
 

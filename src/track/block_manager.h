@@ -27,16 +27,23 @@ class BlockManager : public engine::Component {
   // One block at the platform root's world position, as a child of "All Blocks".
   void GenerateBlock(engine::GameObject& pos);
 
-  // Blocks made so far: one per platform placement, since blocks are never reused.
-  int blocksMade() const { return made_; }
-  // Blocks still active (a block template may carry a removal child that deactivates it once
-  // passed).
+  int blocksMade() const { return static_cast<int>(placed_.size()); }
   int blocksInUse() const;
 
  private:
   const engine::ObjectTemplate* ChooseTemplate();
+  engine::GameObject* ReusePassedBlock(const engine::ObjectTemplate* tmpl,
+                                       const glm::vec3& position);
 
-  int made_ = 0;
+  // Every block made, with its template. A block whose template carries a removal child
+  // (DestroyObstacle at its far end) is deactivated once passed, and a passed block of the chosen
+  // template is placed again instead of a new copy: the chain runs for hours without "All Blocks"
+  // growing.
+  struct Placed {
+    const engine::ObjectTemplate* tmpl;
+    engine::Ref<engine::GameObject> block;
+  };
+  std::vector<Placed> placed_;
 };
 
 }  // namespace ld

@@ -23,8 +23,8 @@ class BlockScript : public engine::Component {
 
   void Start() override;
 
-  // Mirrors at random, then fills the cells; once per block, at its start or earlier when the
-  // block's coin generator starts first (the coins need the columns as mirrored).
+  // Mirrors at random, then fills the cells. Runs once per placement of the block: at its first
+  // start, or again when the block manager reuses a passed block.
   void StartUp();
   void PopulateBlocks();
   void PopulateAColumn(const std::vector<ItemType>& data, int lanePos);

@@ -109,27 +109,30 @@ TEST(PlatformChain, APassedPlatformMovesToTheFrontWithANewBlockAndTheChainStaysW
   EXPECT_EQ(PlatformManager::instance->spawnPoint.z, kStartZ + 5 * kLength);
   ASSERT_NE(BlockAt(kStartZ + 4 * kLength), nullptr) << "a new block at the moved platform";
   EXPECT_NE(BlockAt(kStartZ + 4 * kLength)->name, "Block First Block");
-  // The first block stays where it was made (switched off once passed, by its own removal child).
-  const auto old = BlocksAt(kStartZ, /*activeOnly=*/false);
-  ASSERT_EQ(old.size(), 1u);
-  EXPECT_EQ(old[0]->name, "Block First Block");
-  EXPECT_FALSE(old[0]->activeSelf());
-  EXPECT_EQ(BlockManager::instance->blocksMade(), 5);
+  // The first block is switched off once passed, by its own removal child.
+  EXPECT_TRUE(BlocksAt(kStartZ).empty());
   ExpectContiguousChain("after the first move");
 
-  // A longer run: the chain stays whole, every placement adds one block, and passed pooled objects
-  // go back to their pools.
+  // A longer run: the chain stays whole, every placement has its block, passed blocks are placed
+  // again (so "All Blocks" stops growing) and passed pooled objects go back to their pools.
   for (int second = 0; second < 40 && MyGame::gameState == MyGame::GameState::Playing; ++second) {
     scene.Run(1.0f);
     ExpectContiguousChain("during the run");
   }
   const float farEnd = PlatformManager::instance->spawnPoint.z;
   EXPECT_GT(farEnd, 1500.0f);
+  for (engine::GameObject* p : PlatformManager::instance->platforms())
+    if (p->transform().position().z > scene.runnerPosition().z)
+      EXPECT_EQ(BlocksAt(p->transform().position().z).size(), 1u)
+          << "one live block on the platform at " << p->transform().position().z;
   const int placements = static_cast<int>(std::lround((farEnd - kStartZ) / kLength));
-  EXPECT_EQ(BlockManager::instance->blocksMade(), placements);
-  EXPECT_EQ(static_cast<int>(Blocks(false).size()), placements);
-  for (int p = 0; p < placements; ++p)
-    EXPECT_EQ(BlocksAt(kStartZ + kLength * static_cast<float>(p), false).size(), 1u) << p;
+  const BlockManager& blocks = *BlockManager::instance;
+  EXPECT_LT(blocks.blocksMade(), placements) << "passed blocks are placed again";
+  EXPECT_EQ(static_cast<int>(Blocks(false).size()), blocks.blocksMade());
+  // A block is live on its platform and, after the platform moves on, until its removal child
+  // sees it passed: at most two copies of a template per platform, however long the run.
+  EXPECT_LE(blocks.blocksMade(), static_cast<int>((blocks.blockPrefabs.size() + 1) * 2 *
+                                                  PlatformManager::instance->platforms().size()));
 
   const float cameraZ = engine::Camera::main()->transform().position().z;
   const float checkReach = 2.0f * scene.runner().speed;  // a check every second, at most 2 late
