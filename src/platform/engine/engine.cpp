@@ -1,7 +1,9 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/animation.h"
 #include "platform/engine/engine_impl.h"
@@ -298,10 +300,26 @@ void Engine::Impl::UpdateVisibility() {
   // The renderers of one model sit side by side in the list under one parent: the view's planes
   // are brought into the parent's space once for the run of its renderers, and each box is tested
   // in that space.
+  // Models hang from shared parents (a pool, a train's body): the placements worked out in this
+  // pass are kept in a small table, so a chain is walked only up to the first known link.
   const glm::vec4* planes = cam ? cam->Frustum() : nullptr;
+  struct Known {
+    const Transform* transform = nullptr;
+    MeshRenderer::Placement placement;
+  };
+  std::array<Known, 64> known{};
+  const auto placementOf = [&known](const auto& self,
+                                    const Transform* t) -> MeshRenderer::Placement {
+    if (!t) return {};
+    Known& k = known[(reinterpret_cast<std::uintptr_t>(t) / sizeof(Transform)) % known.size()];
+    if (k.transform == t) return k.placement;
+    const MeshRenderer::Placement p = MeshRenderer::Compose(self(self, t->parent()), *t);
+    k = {t, p};
+    return p;
+  };
   const Transform* parent = nullptr;
   bool haveParent = false;
-  MeshRenderer::Plane parentPlanes[6];
+  MeshRenderer::Planes parentPlanes;
   for (MeshRenderer* r : meshRenderers) {
     if (!planes) {
       r->visible_ = false;
@@ -311,7 +329,7 @@ void Engine::Impl::UpdateVisibility() {
     if (!haveParent || p != parent) {
       haveParent = true;
       parent = p;
-      MeshRenderer::PlanesInto(planes, MeshRenderer::PlacementOf(p), parentPlanes);
+      MeshRenderer::PlanesInto(planes, placementOf(placementOf, p), parentPlanes);
     }
     r->visible_ = r->InPlanes(parentPlanes);
   }

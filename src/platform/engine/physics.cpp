@@ -15,7 +15,11 @@ Bounds Collider::bounds() const {
   glm::vec3 position = t.localPosition;
   glm::vec3 scale = t.localScale;
   for (const Transform* p = t.parent(); p; p = p->parent()) {
-    position = p->localPosition + p->localRotation * (p->localScale * position);
+    const glm::quat& q = p->localRotation;
+    const glm::vec3 scaled = p->localScale * position;
+    // Most parents are not turned: they skip the quaternion (which would leave the point as is).
+    const bool turned = q.w != 1.0f || q.x != 0.0f || q.y != 0.0f || q.z != 0.0f;
+    position = p->localPosition + (turned ? q * scaled : scaled);
     scale *= p->localScale;
   }
   const glm::vec3 middle = position + center * scale;

@@ -72,14 +72,12 @@ glm::mat3 LocalMatrix(const Transform& t) {
 }  // namespace
 
 MeshRenderer::Placement MeshRenderer::PlacementOf(const Transform* t) {
+  return t ? Compose(PlacementOf(t->parent()), *t) : Placement{};
+}
+
+MeshRenderer::Placement MeshRenderer::Compose(const Placement& parent, const Transform& t) {
   // The chain of 3x3 matrices and offsets is cheaper than the chain of 4x4 matrices.
-  Placement w;
-  for (; t; t = t->parent()) {
-    const glm::mat3 m = LocalMatrix(*t);
-    w.m = m * w.m;
-    w.offset = m * w.offset + t->localPosition;
-  }
-  return w;
+  return {parent.m * LocalMatrix(t), parent.m * t.localPosition + parent.offset};
 }
 
 Bounds MeshRenderer::BoundsUnder(const Placement& parent) const {
@@ -91,19 +89,28 @@ Bounds MeshRenderer::BoundsUnder(const Placement& parent) const {
   return {offset - half, offset + half};
 }
 
-void MeshRenderer::PlanesInto(const glm::vec4* world, const Placement& space, Plane* out) {
+void MeshRenderer::PlanesInto(const glm::vec4* world, const Placement& space, Planes& out) {
   // A point x of the space is m x + offset in the world: n.(m x + offset) + d = (mT n).x + n.offset
   // + d.
   const glm::mat3 mt = glm::transpose(space.m);
-  for (int i = 0; i < 6; ++i) {
-    const glm::vec3 n(world[i]);
-    out[i].n = mt * n;
-    out[i].d = glm::dot(n, space.offset) + world[i].w;
-    out[i].absN = glm::abs(out[i].n);
+  for (int i = 0; i < Planes::kCount; ++i) {
+    glm::vec3 n(0.0f);
+    float d = 1.0f;
+    if (i < 6) {
+      n = mt * glm::vec3(world[i]);
+      d = glm::dot(glm::vec3(world[i]), space.offset) + world[i].w;
+    }
+    out.nx[i] = n.x;
+    out.ny[i] = n.y;
+    out.nz[i] = n.z;
+    out.d[i] = d;
+    out.ax[i] = std::abs(n.x);
+    out.ay[i] = std::abs(n.y);
+    out.az[i] = std::abs(n.z);
   }
 }
 
-bool MeshRenderer::InPlanes(const Plane* planes) const {
+bool MeshRenderer::InPlanes(const Planes& p) const {
   // Outside when the box lies wholly beyond one of the planes: its centre's distance plus its
   // reach toward the plane's normal is still behind it.
   const Transform& t = transform();
@@ -116,14 +123,14 @@ bool MeshRenderer::InPlanes(const Plane* planes) const {
     half = 0.5f * (glm::abs(m[0]) + glm::abs(m[1]) + glm::abs(m[2]));
   }
   const glm::vec3 c = t.localPosition;
-  for (int i = 0; i < 6; ++i) {
-    const Plane& p = planes[i];
-    if (p.n.x * c.x + p.n.y * c.y + p.n.z * c.z + p.d + p.absN.x * half.x + p.absN.y * half.y +
-            p.absN.z * half.z <
-        0.0f)
-      return false;
-  }
-  return true;
+  // No early exit: the planes are tested side by side.
+  float reach[Planes::kCount];
+  for (int i = 0; i < Planes::kCount; ++i)
+    reach[i] = p.nx[i] * c.x + p.ny[i] * c.y + p.nz[i] * c.z + p.d[i] + p.ax[i] * half.x +
+               p.ay[i] * half.y + p.az[i] * half.z;
+  bool inside = true;
+  for (int i = 0; i < Planes::kCount; ++i) inside &= !(reach[i] < 0.0f);
+  return inside;
 }
 
 Bounds MeshRenderer::bounds() const {

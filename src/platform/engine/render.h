@@ -70,19 +70,22 @@ class MeshRenderer : public Component {
   };
   // The world placement of a transform (identity for none), walked up its parent chain.
   static Placement PlacementOf(const Transform* transform);
+  // A transform's world placement from its parent's.
+  static Placement Compose(const Placement& parent, const Transform& transform);
   // The world box when the parent's placement is `parent`.
   Bounds BoundsUnder(const Placement& parent) const;
-  // A plane n.x + d >= 0 (inside), with |n| kept for box tests.
-  struct Plane {
-    glm::vec3 n;
-    float d;
-    glm::vec3 absN;
+  // Planes n.x + d >= 0 (inside), with |n| kept for box tests, laid out a component at a time so
+  // that the compiler tests several planes at once. Six are used; the rest never cut anything.
+  struct Planes {
+    static constexpr int kCount = 8;
+    float nx[kCount], ny[kCount], nz[kCount], d[kCount];
+    float ax[kCount], ay[kCount], az[kCount];  // |n|
   };
   // The view's six planes in the space of a placement, so that the renderers under it are tested
   // without their world boxes.
-  static void PlanesInto(const glm::vec4* world, const Placement& space, Plane* out);
-  // Whether the shape's box in its parent's space lies (partly) inside six planes of that space.
-  bool InPlanes(const Plane* parentPlanes) const;
+  static void PlanesInto(const glm::vec4* world, const Placement& space, Planes& out);
+  // Whether the shape's box in its parent's space lies (partly) inside planes of that space.
+  bool InPlanes(const Planes& parentPlanes) const;
   bool visible_ = false;
   // Where the renderer stands in its engine's list of renderers that are on; null while off.
   Engine* listedBy_ = nullptr;
