@@ -40,7 +40,8 @@ run() {
 #
 # prestart   the view before the first tap: the runner, the prompt, the track ahead
 # run        the autopilot's run: red and green trains side by side, a gem, coin rows, the HUD
-# track      a ramp train leading onto red trains, small and large barricades, green trains
+# track      a ramp train leading onto red trains, a large barricade, the track bending away
+# track2     a small barricade ahead, a green train alongside, a red one beyond
 # jump       mid-jump, knees tucked, the shadow left on the ground
 # roll       rolling low under the line of sight
 # over-long  the game-over panel after a run down the centre lane into a barricade
@@ -48,9 +49,10 @@ run() {
 readonly SET=(
   "prestart 20 1 -"
   "run 300 17 bot"
-  "track 310 19 bot"
+  "track 318 19 bot"
+  "track2 338 1 bot"
   "jump 56 1 jump.txt"
-  "roll 54 1 roll.txt"
+  "roll 49 1 roll.txt"
   "over-long 470 1 start.txt"
   "over 190 1 crash.txt"
 )

@@ -112,7 +112,7 @@ RunHud BuildRunHud(const char* objectName) {
         "swipe to change lanes, jump and roll", 30, kWhite, TextAnchor::MiddleCenter, false);
   gui.tapToStart = &prompt.gameObject();
 
-  auto& loading = Label("Loading", canvas, kBottom, {0, 50}, {400, 50}, "GET READY", 30, kMuted,
+  auto& loading = Label("Loading", canvas, kBottom, {0, 50}, {400, 50}, "GET READY", 30, kGold,
                         TextAnchor::MiddleCenter, true);
   gui.Loading = &loading.gameObject();
 

@@ -320,9 +320,10 @@ engine::GameObject& BuildFigure(const std::string& prefix, const FigureStyle& s,
              trim);
   auto& head = kit::Node(prefix + "Head", &spine.transform(), {0, 0.7f, 0});
   kit::Shape("Face", &head.transform(), MeshShape::Sphere, {0, 0.24f, 0}, glm::vec3(0.52f), skin);
-  kit::Shape("EyeL", &head.transform(), MeshShape::Box, {-0.1f, 0.28f, 0.24f}, {0.07f, 0.1f, 0.04f},
+  // Eyes big enough to read on the small cheering figure of the game-over screen.
+  kit::Shape("EyeL", &head.transform(), MeshShape::Box, {-0.1f, 0.27f, 0.23f}, {0.1f, 0.13f, 0.07f},
              dark);
-  kit::Shape("EyeR", &head.transform(), MeshShape::Box, {0.1f, 0.28f, 0.24f}, {0.07f, 0.1f, 0.04f},
+  kit::Shape("EyeR", &head.transform(), MeshShape::Box, {0.1f, 0.27f, 0.23f}, {0.1f, 0.13f, 0.07f},
              dark);
   if (s.cap) {
     auto cap = kit::Paint(prefix + "cap", s.cap_color);

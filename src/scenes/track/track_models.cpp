@@ -108,15 +108,20 @@ GameObject& BuildSlantTrain(const TrackLook& l) {
   AddCollider(root, {0.0f, H / 2, L / 2}, {W, H, L}, false, engine::ColliderShape::Ramp);
   Shape("Ramp", t, MeshShape::Ramp, {0.0f, H / 2, L / 2}, {W, H, L}, l.rampBody);
   AddShadow(t, l, {0.5f, 0.0f, L / 2}, {W + 0.8f, L});
-  // Dark bars across the slope, so that the ramp reads as one from afar.
+  // Dark wedge-shaped side plates outline the slope's profile; two rails run up it and dark bars
+  // cross it, so that from behind the ramp reads as a rising surface rather than a wall.
+  for (float side : {-1.0f, 1.0f})
+    Shape("Side Plate", t, MeshShape::Ramp, {side * (W / 2 + 0.05f), H / 2 + 0.01f, L / 2},
+          {0.1f, H + 0.02f, L + 0.02f}, l.rampStripe);
   const float slope = std::atan2(H, L);
   const float degrees = -slope * 180.0f / 3.14159265f;
-  for (float z : {4.0f, 8.5f, 13.0f, 17.5f})
-    Shape("Slope Bar", t, MeshShape::Box, {0.0f, H * z / L + 0.04f, z}, {W + 0.02f, 0.06f, 1.0f},
+  const float surface = std::sqrt(H * H + L * L);
+  for (float x : {-0.75f, 0.75f})
+    Shape("Slope Rail", t, MeshShape::Box, {x, H / 2 + 0.12f, L / 2}, {0.16f, 0.16f, surface},
+          l.rail, {degrees, 0.0f, 0.0f});
+  for (float z : {3.0f, 7.0f, 11.0f, 15.0f, 19.0f})
+    Shape("Slope Bar", t, MeshShape::Box, {0.0f, H * z / L + 0.04f, z}, {W + 0.02f, 0.06f, 1.1f},
           l.rampStripe, {degrees, 0.0f, 0.0f});
-  for (float side : {-1.0f, 1.0f})
-    Shape("Side Panel", t, MeshShape::Box, {side * (W / 2 + 0.02f), 0.6f, L / 2},
-          {0.06f, 1.0f, L - 0.4f}, l.rampStripe);
   // The sides, in steps kept under the slope.
   for (int k = 1; k <= 3; ++k) {
     const float z0 = 5.0f * static_cast<float>(k);
@@ -135,8 +140,9 @@ GameObject& BuildSmallBarigade(const TrackLook& l) {
   GameObject& root = engine::CreateObject("SmallBarigade");
   Transform* t = &root.transform();
   const float W = kBarrierWidth;
+  // Boards up to the height that stops a runner, so what is seen is what has to be jumped.
   for (float side : {-1.0f, 1.0f}) {
-    Shape("Post", t, MeshShape::Box, {side * (W / 2 - 0.15f), 0.8f, 0.2f}, {0.18f, 1.6f, 0.18f},
+    Shape("Post", t, MeshShape::Box, {side * (W / 2 - 0.15f), 0.98f, 0.2f}, {0.2f, 1.96f, 0.2f},
           l.barrierWhite);
     Shape("Foot", t, MeshShape::Box, {side * (W / 2 - 0.15f), 0.06f, 0.2f}, {0.3f, 0.12f, 0.9f},
           l.barrierBlack);
@@ -144,9 +150,9 @@ GameObject& BuildSmallBarigade(const TrackLook& l) {
   // A striped board: red and white panels.
   for (int i = 0; i < 4; ++i) {
     const float x = -W / 2 + W / 8 + static_cast<float>(i) * W / 4;
-    Shape("Board", t, MeshShape::Box, {x, 1.25f, 0.2f}, {W / 4, 0.5f, 0.14f},
+    Shape("Board", t, MeshShape::Box, {x, 1.62f, 0.2f}, {W / 4, 0.62f, 0.14f},
           i % 2 == 0 ? l.barrierRed : l.barrierWhite);
-    Shape("Lower Board", t, MeshShape::Box, {x, 0.62f, 0.2f}, {W / 4, 0.3f, 0.12f},
+    Shape("Lower Board", t, MeshShape::Box, {x, 0.85f, 0.2f}, {W / 4, 0.4f, 0.12f},
           i % 2 == 0 ? l.barrierWhite : l.barrierRed);
   }
   AddShadow(t, l, {0.3f, 0.0f, 0.5f}, {W + 0.4f, 1.2f});

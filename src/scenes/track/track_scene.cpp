@@ -27,7 +27,7 @@ namespace {
 constexpr glm::vec3 kStartPos{0.0f, 0.0f, -20.0f};
 constexpr int kPlatforms = 4;
 // The bend of the world toward the horizon: down and a little to the right with distance.
-constexpr glm::vec4 kTrackCurve{0.00035f, -0.0009f, 0.0f, 0.0f};
+constexpr glm::vec4 kTrackCurve{0.0011f, -0.0012f, 0.0f, 0.0f};
 
 ObjectPooling* Pool(engine::Transform* parent, std::string name,
                     std::vector<engine::ObjectTemplate> templates) {
