@@ -84,14 +84,25 @@ void Autopilot::Gather() {
                {pools->slantTrainPool, Kind::Ramp},
                {pools->smallBarigadePool, Kind::Small},
                {pools->largeBarigadePool, Kind::Large}};
-  for (const auto& k : kinds) {
+  if (collidersOf_.get() != pools) {
+    colliders_ = {};
+    collidersOf_ = pools;
+  }
+  for (int pool = 0; pool < kPools; ++pool) {
+    const auto& k = kinds[pool];
     if (!k.pool) continue;
-    for (const auto& entry : k.pool->objectArrayList) {
-      engine::GameObject* object = entry.get();
+    auto& cache = colliders_[static_cast<size_t>(pool)];
+    const auto& list = k.pool->objectArrayList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      engine::GameObject* object = list[i].get();
       if (!object || !object->activeSelf() || count_ >= static_cast<int>(obstacles_.size()))
         continue;
-      const engine::Collider* collider = object->GetComponent<engine::Collider>();
-      if (!collider) collider = object->GetComponentInChildren<engine::Collider>();
+      const engine::Collider* collider = i < cache.size() ? cache[i] : nullptr;
+      if (!collider) {
+        collider = object->GetComponent<engine::Collider>();
+        if (!collider) collider = object->GetComponentInChildren<engine::Collider>();
+        if (i < cache.size()) cache[i] = collider;
+      }
       if (!collider) continue;
       const engine::Bounds box = collider->bounds();
       if (box.max.z < runner_.z - 2.0f) continue;  // passed

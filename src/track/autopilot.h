@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.h"
+#include "platform/engine/object.h"
 #include "platform/engine/physics.h"
 
 namespace ld {
@@ -51,6 +52,13 @@ class Autopilot : public engine::Component {
   const Obstacle* FirstIn(int lane) const;
   bool Harmless(const Obstacle& o) const;
 
+  // The collider of each pooled obstacle, by pool and place in the pool's list: pools only grow
+  // and never reorder, so a lookup is made once per object instead of every tick. Kept for the
+  // pools of one scene: a bot kept across loads starts again with the next scene's pools.
+  static constexpr int kPools = 5;
+  static constexpr int kCachedPerPool = 256;
+  std::array<std::array<const engine::Collider*, kCachedPerPool>, kPools> colliders_{};
+  engine::Ref<engine::Component> collidersOf_;
   std::array<Obstacle, 512> obstacles_{};
   int count_ = 0;
   glm::vec3 runner_{0.0f};
