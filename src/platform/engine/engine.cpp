@@ -83,13 +83,18 @@ void Engine::Impl::Attached(GameObject& object, Component& c) {
   if (c.enabled_ && !c.destroyed_ && object.activeInHierarchy()) EnableComponent(c);
 }
 
-void Engine::Impl::ActivateSubtree(GameObject& root) {
-  // Nested activations (from OnEnable) use the scratch vector above this call's range.
+std::size_t Engine::Impl::GatherActiveSubtree(GameObject& root) {
+  // Nested (de)activations from OnEnable or OnDisable gather above this call's range.
   const std::size_t begin = subtreeScratch.size();
   subtreeScratch.push_back(&root);
   for (std::size_t i = begin; i < subtreeScratch.size(); ++i)
     for (Transform* child : subtreeScratch[i]->transform_.children_)
       if (child->owner_->activeSelf_) subtreeScratch.push_back(child->owner_);
+  return begin;
+}
+
+void Engine::Impl::ActivateSubtree(GameObject& root) {
+  const std::size_t begin = GatherActiveSubtree(root);
   const std::size_t end = subtreeScratch.size();
   for (std::size_t i = begin; i < end; ++i) {
     GameObject& object = *subtreeScratch[i];
@@ -100,11 +105,7 @@ void Engine::Impl::ActivateSubtree(GameObject& root) {
 }
 
 void Engine::Impl::DeactivateSubtree(GameObject& root) {
-  const std::size_t begin = subtreeScratch.size();
-  subtreeScratch.push_back(&root);
-  for (std::size_t i = begin; i < subtreeScratch.size(); ++i)
-    for (Transform* child : subtreeScratch[i]->transform_.children_)
-      if (child->owner_->activeSelf_) subtreeScratch.push_back(child->owner_);
+  const std::size_t begin = GatherActiveSubtree(root);
   const std::size_t end = subtreeScratch.size();
   for (std::size_t i = begin; i < end; ++i) {
     GameObject& object = *subtreeScratch[i];

@@ -103,6 +103,9 @@ struct Engine::Impl {
   void AwakenAndEnable(GameObject& object);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
+  // Puts root and its descendants that are active themselves on subtreeScratch; returns where
+  // they begin (they end at its size). The caller shrinks it back to that.
+  std::size_t GatherActiveSubtree(GameObject& root);
   void ActivateSubtree(GameObject& root);
   void DeactivateSubtree(GameObject& root);
   void RunStartPhase();
