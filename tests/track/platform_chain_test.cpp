@@ -121,10 +121,12 @@ TEST(PlatformChain, APassedPlatformMovesToTheFrontWithANewBlockAndTheChainStaysW
   }
   const float farEnd = PlatformManager::instance->spawnPoint.z;
   EXPECT_GT(farEnd, 1500.0f);
-  for (engine::GameObject* p : PlatformManager::instance->platforms())
-    if (p->transform().position().z > scene.runnerPosition().z)
+  for (engine::GameObject* p : PlatformManager::instance->platforms()) {
+    if (p->transform().position().z > scene.runnerPosition().z) {
       EXPECT_EQ(BlocksAt(p->transform().position().z).size(), 1u)
           << "one live block on the platform at " << p->transform().position().z;
+    }
+  }
   const int placements = static_cast<int>(std::lround((farEnd - kStartZ) / kLength));
   const BlockManager& blocks = *BlockManager::instance;
   EXPECT_LT(blocks.blocksMade(), placements) << "passed blocks are placed again";
