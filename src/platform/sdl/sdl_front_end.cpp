@@ -84,10 +84,12 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   }
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
+    // A display was named (else we stopped above) but SDL could not reach it.
+    const char* display = set("DISPLAY") ? std::getenv("DISPLAY") : std::getenv("WAYLAND_DISPLAY");
     std::fprintf(stderr,
-                 "lanedash: no display (only SDL's %s driver is available); run with --headless "
-                 "to play without a window\n",
-                 driver.c_str());
+                 "lanedash: cannot reach the display %s; run with --headless to play without a "
+                 "window\n",
+                 display);
     return 1;
   }
   std::unique_ptr<SDL_Window, WindowDeleter> window(CreateWindow(options, true));
