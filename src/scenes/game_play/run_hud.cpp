@@ -98,8 +98,10 @@ RunHud BuildRunHud(const char* objectName) {
   power.gameObject().SetActive(false);
 
   auto& badge = Panel("Power 2x", hp, kTopLeft, {22, -218}, {120, 70}, kGold, 22);
+  // Dark ink on gold reads without the outline the other texts wear over the 3D scene.
   Label("Power 2x Text", &badge.transform(), kCenter, {0, 0}, {120, 70}, "2x", 50, Rgb(0x5a2d00),
-        TextAnchor::MiddleCenter, true);
+        TextAnchor::MiddleCenter, true)
+      .outline = false;
   gui.Power_2x = &badge.gameObject();
   badge.gameObject().SetActive(false);
 
