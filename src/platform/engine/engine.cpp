@@ -29,6 +29,9 @@ Engine::Impl::Impl(Engine& owner, const EngineConfig& cfg)
     : engine(owner), config(cfg), random(cfg.seed), screen(cfg.screenWidth, cfg.screenHeight) {
   time.fixedDeltaTime = cfg.fixedDeltaTime;
   time.maximumDeltaTime = cfg.maximumDeltaTime;
+  // Room for a run's renderers from the start: objects coming back from their pools must not
+  // grow the list in the middle of a run.
+  meshRenderers.reserve(2048);
 }
 
 void Engine::Impl::EndBuild() {

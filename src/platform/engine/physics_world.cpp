@@ -110,7 +110,15 @@ struct PhysicsWorld::State {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {}
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {
+  // Room for a run's colliders from the start: the count of those registered at once creeps up
+  // over a long run, and each new high must not grow the lists in the middle of a frame.
+  State& s = *state_;
+  s.entries.reserve(1024);
+  s.order.reserve(1024);
+  s.reachZ.reserve(1024);
+  s.solids.reserve(256);
+}
 
 PhysicsWorld::~PhysicsWorld() {
   for (const State::Entry& e : state_->entries) {
