@@ -1,6 +1,8 @@
 #pragma once
 // One application for the benchmarks and the soak tool: an engine with the run scene "Game Play"
 // and an in-memory preferences store, headless, with the autopilot at the controls.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +15,33 @@
 #include "track/autopilot.h"
 
 namespace ld::bench {
+
+// The last objects of the engine's list, which is kept in creation order: whatever stands after
+// them later was created since.
+class NewestObjects {
+ public:
+  explicit NewestObjects(const engine::Engine& engine) {
+    const auto& list = engine.objects();
+    for (std::size_t i = 0; i < kKept && i < list.size(); ++i) last_[i] = list[list.size() - 1 - i];
+  }
+  bool CreatedSince(const engine::Engine& engine) const {
+    const auto& list = engine.objects();
+    if (!last_[0]) return !list.empty();
+    // The newest one that still lives: anything after it is new.
+    for (const engine::GameObject* known : last_) {
+      if (!known) break;
+      const auto it = std::find(
+          list.rbegin(), list.rbegin() + std::min<std::ptrdiff_t>(64, std::ssize(list)), known);
+      if (it != list.rbegin() + std::min<std::ptrdiff_t>(64, std::ssize(list)))
+        return it != list.rbegin();
+    }
+    return true;  // the newest ones all went: count the frame as one that made objects
+  }
+
+ private:
+  static constexpr std::size_t kKept = 4;
+  const engine::GameObject* last_[kKept] = {};
+};
 
 class BotRun {
  public:

@@ -2,8 +2,9 @@
 // camera, HUD, track, pools and managers live and the autopilot at the controls, so that the run
 // goes on instead of ending at the first train. Measured once the run is warm: a minute of running
 // has grown the pools to their working size. Reports the time per frame and the heap allocations
-// per frame; the frames that place a platform are counted apart, since every placement makes a
-// new block (and a power-up when none is on the track) by the track's rules.
+// per frame; the frames that make scene objects are counted apart: by the track's rules a
+// power-up or letter is made anew each time one is placed, and a block when no passed block of
+// its kind is free to be placed again.
 //
 //   run_frame_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -11,7 +12,6 @@
 #include "bot_run.h"
 #include "counting_allocator.h"
 #include "platform/engine/log.h"
-#include "track/block_manager.h"
 
 namespace {
 
@@ -19,10 +19,6 @@ using ld::bench::BotRun;
 
 constexpr float kWarmUpSeconds = 60.0f;
 constexpr std::uint64_t kSeed = 11;
-
-int BlocksMade() {
-  return ld::BlockManager::instance ? ld::BlockManager::instance->blocksMade() : 0;
-}
 
 // A run that has been going for a minute.
 void StartWarmRun(BotRun& run) {
@@ -34,8 +30,8 @@ void BM_RunFrame(benchmark::State& state) {
   ld::engine::LogSilencer quiet;
   BotRun run(kSeed);
   StartWarmRun(run);
-  long long frames = 0, placements = 0, restarts = 0;
-  unsigned long long allocations = 0, placementAllocations = 0;
+  long long frames = 0, making = 0, restarts = 0;
+  unsigned long long allocations = 0, makingAllocations = 0;
   for (auto _ : state) {
     if (run.over()) {
       // The bot hit something: a fresh warm run, outside the timing.
@@ -44,23 +40,23 @@ void BM_RunFrame(benchmark::State& state) {
       ++restarts;
       state.ResumeTiming();
     }
-    const int blocksBefore = BlocksMade();
+    const ld::bench::NewestObjects newest(run.engine());
     const unsigned long long before = ld::bench::Allocations();
     run.Step();
     const unsigned long long made = ld::bench::Allocations() - before;
     allocations += made;
-    if (BlocksMade() != blocksBefore) {
-      ++placements;
-      placementAllocations += made;
+    if (newest.CreatedSince(run.engine())) {
+      ++making;
+      makingAllocations += made;
     }
     ++frames;
   }
   // Counters are filled after the loop: their map allocates.
   const auto perFrame = [frames](double n) { return n / static_cast<double>(frames); };
   state.counters["allocs_per_frame"] = perFrame(static_cast<double>(allocations));
-  state.counters["allocs_per_frame_outside_placements"] =
-      perFrame(static_cast<double>(allocations - placementAllocations));
-  state.counters["placements_per_1k_frames"] = 1000.0 * perFrame(static_cast<double>(placements));
+  state.counters["allocs_per_frame_making_nothing"] =
+      perFrame(static_cast<double>(allocations - makingAllocations));
+  state.counters["frames_making_objects_per_1k"] = 1000.0 * perFrame(static_cast<double>(making));
   state.counters["restarts"] = static_cast<double>(restarts);
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);

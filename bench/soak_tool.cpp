@@ -7,6 +7,7 @@
 #include <execinfo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -103,8 +104,9 @@ struct FrameAllocations {
 
 // Plays `minutes` of game time, restarting after every crash. The allocations of a frame are
 // counted once its run has gone on for `warmup` seconds, sorted by what the frame did: grew a
-// pool (the pools are still reaching their working size), placed a platform (the track makes a
-// new block for every placement, and a power-up when none is on the track), or neither.
+// pool (the pools are still reaching their working size), made scene objects (a new block, when no
+// passed block of the chosen kind is free to be placed again; a power-up or letter, which are
+// made anew each time and destroyed when picked up or passed), or neither.
 int Soak(std::uint64_t seed, float minutes) {
   ld::engine::LogSilencer quiet;
   Game game(seed);
@@ -115,32 +117,35 @@ int Soak(std::uint64_t seed, float minutes) {
   int runs = 1;
   float runTime = 0.0f;
   int lastGrowthFrame = 0;
-  FrameAllocations steady, placements, growth;
+  FrameAllocations steady, making, growth;
   std::vector<float> distances;
   std::vector<PoolSizes> byMinute;
   std::vector<std::size_t> objectsByMinute;
+  std::vector<double> microsByMinute;  // mean frame time over each minute
+  double minuteMicros = 0.0;
   for (int frame = 0; frame < frames; ++frame) {
     const PoolSizes poolsBefore = PoolSizes::Now();
-    const int blocksBefore =
-        ld::BlockManager::instance ? ld::BlockManager::instance->blocksMade() : 0;
+    const ld::bench::NewestObjects newest(game.engine());
     const unsigned long long before = ld::bench::Allocations();
     g_stacks.count = 0;
     g_tracing = g_traceLeft > 0 && runTime > warmup && !game.over();
+    const auto t0 = std::chrono::steady_clock::now();
     game.Step();
+    minuteMicros +=
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     g_tracing = false;
     const unsigned long long made = ld::bench::Allocations() - before;
     runTime += kDt;
     const PoolSizes poolsAfter = PoolSizes::Now();
     const bool grew = !(poolsAfter == poolsBefore);
-    const bool placed =
-        ld::BlockManager::instance && ld::BlockManager::instance->blocksMade() != blocksBefore;
+    const bool madeObjects = newest.CreatedSince(game.engine());
     largest.TakeMax(poolsAfter);
     if (grew) lastGrowthFrame = frame;
     if (runTime > warmup && !game.over()) {
       if (grew)
         growth.Add(made);
-      else if (placed)
-        placements.Add(made);
+      else if (madeObjects)
+        making.Add(made);
       else {
         steady.Add(made);
         if (made) PrintStacks(frame);
@@ -149,6 +154,8 @@ int Soak(std::uint64_t seed, float minutes) {
     if (frame % 3600 == 3599) {
       byMinute.push_back(poolsAfter);
       objectsByMinute.push_back(game.engine().objects().size());
+      microsByMinute.push_back(minuteMicros / 3600.0);
+      minuteMicros = 0.0;
     }
     if (game.over()) {
       distances.push_back(game.runnerZ());
@@ -168,19 +175,19 @@ int Soak(std::uint64_t seed, float minutes) {
   std::printf("\nlast pool growth at %.1f s of game time\n",
               static_cast<double>(lastGrowthFrame) * static_cast<double>(kDt));
   std::printf(
-      "pool sizes at the end of each minute (coins red green slant small large; scene "
-      "objects):\n");
+      "at the end of each minute: pool sizes (coins red green slant small large); scene objects; "
+      "mean frame time\n");
   for (std::size_t m = 0; m < byMinute.size(); ++m) {
     std::printf("  %2zu:", m + 1);
     for (int i = 0; i < PoolSizes::kPools; ++i) std::printf(" %3d", byMinute[m].size[i]);
-    std::printf("; %zu\n", objectsByMinute[m]);
+    std::printf("; %5zu; %5.1f us\n", objectsByMinute[m], microsByMinute[m]);
   }
   if (ld::BlockManager::instance)
     std::printf("blocks: %d made, %d still active\n", ld::BlockManager::instance->blocksMade(),
                 ld::BlockManager::instance->blocksInUse());
   std::printf("allocations in frames after %.0f s of a run:\n", static_cast<double>(warmup));
-  steady.Print("frames that place nothing and grow no pool:");
-  placements.Print("frames that place a platform (new block):");
+  steady.Print("frames that make nothing and grow no pool:");
+  making.Print("frames that make scene objects:");
   growth.Print("frames in which a pool grew:");
   std::printf("run distances:");
   for (float d : distances) std::printf(" %.0f", static_cast<double>(d));
