@@ -44,6 +44,7 @@ run() {
 # track2     a small barricade ahead, a green train alongside, a red one beyond
 # jump       mid-jump, knees tucked, the shadow left on the ground
 # roll       rolling low under the line of sight
+# crash      the moment after running into a train's front: the fall, before the summary
 # over-long  the game-over panel after a run down the centre lane into a barricade
 # over       a second, short run into a train: the totals now hold both runs
 readonly SET=(
@@ -53,6 +54,7 @@ readonly SET=(
   "track2 338 1 bot"
   "jump 56 1 jump.txt"
   "roll 49 1 roll.txt"
+  "crash 110 1 crash.txt"
   "over-long 470 1 start.txt"
   "over 190 1 crash.txt"
 )
