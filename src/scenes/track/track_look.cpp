@@ -53,18 +53,21 @@ std::shared_ptr<const TrackLook> MakeTrackLook() {
   l.tree = Paint("Tree", Rgb(0x3f8a3a));
   l.trunk = Paint("Trunk", Rgb(0x6e4a2f));
   l.canopy = Paint("Canopy", Rgb(0x2f6f9f));
+  l.freightBlue = Paint("Freight Blue", Rgb(0x5b7a99));
+  l.freightBrown = Paint("Freight Brown", Rgb(0x8a6a4f));
   return look;
 }
 
 std::vector<TrackLook::Mat> TrackLook::all() const {
-  std::vector<Mat> v = {
-      ballast,        sleeper,      rail,          grass,        concrete,  asphalt,
-      fence,          pole,         lamp,          redBody,      greenBody, trainRoof,
-      window,         stripe,       bogie,         headlight,    rampBody,  rampStripe,
-      barrierRed,     barrierWhite, barrierYellow, barrierBlack, coin,      gem,
-      magnetRed,      magnetSilver, jetOrange,     flame,        stickWood, stickHead,
-      unicornWhite,   unicornPink,  boostYellow,   boostText,    glow,      buildingRoof,
-      buildingWindow, tree,         trunk,         canopy,       shadow};
+  std::vector<Mat> v = {ballast,       sleeper,        rail,        grass,      concrete,
+                        asphalt,       fence,          pole,        lamp,       redBody,
+                        greenBody,     trainRoof,      window,      stripe,     bogie,
+                        headlight,     rampBody,       rampStripe,  barrierRed, barrierWhite,
+                        barrierYellow, barrierBlack,   coin,        gem,        magnetRed,
+                        magnetSilver,  jetOrange,      flame,       stickWood,  stickHead,
+                        unicornWhite,  unicornPink,    boostYellow, boostText,  glow,
+                        buildingRoof,  buildingWindow, tree,        trunk,      canopy,
+                        shadow,        freightBlue,    freightBrown};
   v.insert(v.end(), buildings.begin(), buildings.end());
   return v;
 }

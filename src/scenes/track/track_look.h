@@ -19,6 +19,7 @@ struct TrackLook {
       boostYellow, boostText, glow;
   std::vector<Mat> buildings;
   Mat buildingRoof, buildingWindow, tree, trunk, canopy;
+  Mat freightBlue, freightBrown;  // parked wagons: never the colours of the trains in the lanes
 
   // Every material above, for the curve.
   std::vector<Mat> all() const;

@@ -141,9 +141,9 @@ GameObject& Yard(const TrackLook& l) {
     for (float r : {-0.75f, 0.75f})
       Shape("Siding Rail", st, MeshShape::Box, {x + r, 0.16f, L / 2}, {0.16f, 0.2f, L}, l.rail);
     for (float z = 12.0f; z + 18.0f < L; z += 21.0f) {
-      const bool red = static_cast<int>(z) % 2 == 0;
+      const bool brown = static_cast<int>(z) % 2 == 0;
       Shape("Parked Wagon", st, MeshShape::Box, {x, 3.4f, z + 9.0f}, {2.6f, 5.6f, 19.0f},
-            red == (side < 0) ? l.redBody : l.greenBody);
+            brown == (side < 0) ? l.freightBrown : l.freightBlue);
       Shape("Parked Roof", st, MeshShape::Box, {x, 6.4f, z + 9.0f}, {2.3f, 0.4f, 18.6f},
             l.trainRoof);
       Shape("Parked Windows", st, MeshShape::Box, {x - side * 1.32f, 4.6f, z + 9.0f},
