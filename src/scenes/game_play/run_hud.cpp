@@ -52,13 +52,13 @@ void ResultRow(engine::Transform* card, float y, const char* title, bool gem,
     GemIcon(&row.transform(), kLeft, {22, 0}, 52);
   else
     CoinIcon(&row.transform(), kLeft, {20, 0}, 56);
-  Label(std::string(title) + " Title", &row.transform(), kLeft, {92, 14}, {160, 36}, title, 26,
+  Label(std::string(title) + " Title", &row.transform(), kLeft, {92, 24}, {160, 32}, title, 24,
         kMuted, TextAnchor::MiddleLeft, true);
-  current = &Label(std::string(title) + " Run", &row.transform(), kLeft, {92, -16}, {170, 54}, "0",
+  current = &Label(std::string(title) + " Run", &row.transform(), kLeft, {92, -14}, {170, 54}, "0",
                    48, kWhite, TextAnchor::MiddleLeft, true);
-  Label(std::string(title) + " Total Title", &row.transform(), kRight, {-24, 18}, {200, 32},
+  Label(std::string(title) + " Total Title", &row.transform(), kRight, {-24, 24}, {200, 30},
         "TOTAL", 24, kMuted, TextAnchor::MiddleRight, true);
-  total = &Label(std::string(title) + " Total", &row.transform(), kRight, {-24, -16}, {240, 48},
+  total = &Label(std::string(title) + " Total", &row.transform(), kRight, {-24, -14}, {240, 48},
                  "0", 40, gem ? kGem : kGold, TextAnchor::MiddleRight, true);
 }
 
