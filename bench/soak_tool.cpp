@@ -3,7 +3,10 @@
 // allocations per frame once the pools have grown, and the autopilot's distances over a set of
 // seeds.
 //
-//   soak_tool [--minutes M] [--seed S] [--seeds N]
+//   soak_tool [--minutes M] [--seed S] [--restart R] [--seeds N] [--trace N]
+//
+// --restart R loads the run scene again after every R seconds of a run, as the game-over panel's
+// restart does, so that long soaks go through scene loads too.
 #include <execinfo.h>
 
 #include <algorithm>
@@ -107,7 +110,7 @@ struct FrameAllocations {
 // pool (the pools are still reaching their working size), made scene objects (a new block, when no
 // passed block of the chosen kind is free to be placed again; a power-up or letter, which are
 // made anew each time and destroyed when picked up or passed), or neither.
-int Soak(std::uint64_t seed, float minutes) {
+int Soak(std::uint64_t seed, float minutes, float restartAfter) {
   ld::engine::LogSilencer quiet;
   Game game(seed);
   game.StartRun();
@@ -157,10 +160,12 @@ int Soak(std::uint64_t seed, float minutes) {
       microsByMinute.push_back(minuteMicros / 3600.0);
       minuteMicros = 0.0;
     }
-    if (game.over()) {
+    if (game.over() || (restartAfter > 0.0f && runTime >= restartAfter)) {
       distances.push_back(game.runnerZ());
-      for (int i = 0; i < 90; ++i) game.Step();  // the game-over panel comes up
-      frame += 90;
+      if (game.over()) {
+        for (int i = 0; i < 90; ++i) game.Step();  // the game-over panel comes up
+        frame += 90;
+      }
       game.StartRun();
       ++runs;
       runTime = 0.0f;
@@ -271,6 +276,7 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   int seeds = 0;
   bool why = false;
+  float restartAfter = 0.0f;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--minutes")
@@ -281,9 +287,11 @@ int main(int argc, char** argv) {
       seeds = std::atoi(argv[i + 1]);
     else if (flag == "--trace")
       g_traceLeft = std::atoi(argv[i + 1]);
+    else if (flag == "--restart")
+      restartAfter = std::strtof(argv[i + 1], nullptr);
     else if (flag == "--why")
       why = std::atoi(argv[i + 1]) != 0;
   }
   if (minutes <= 0.0f) minutes = 10.0f;
-  return seeds > 0 ? Distances(seeds, minutes, why) : Soak(seed, minutes);
+  return seeds > 0 ? Distances(seeds, minutes, why) : Soak(seed, minutes, restartAfter);
 }
