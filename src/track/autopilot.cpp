@@ -161,6 +161,12 @@ Autopilot::Move Autopilot::Decide() {
   // No runner (another scene, kept across loads by --bot): hands off, whatever the run state says.
   PlayerScript* runner = PlayerScript::instance;
   if (!runner) return Move::None;
+  if (runnerOf_.get() != runner) {
+    // A new run (a bot kept across a restart): what it knew of the last run's track is void.
+    runnerOf_ = runner;
+    busyUntilZ_ = -1e9f;
+    distance_ = 0.0f;
+  }
   if (MyGame::gameState == MyGame::GameState::Start) return Move::Tap;
   if (MyGame::gameState != MyGame::GameState::Playing) return Move::None;
   runner_ = runner->transform().position();

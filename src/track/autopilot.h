@@ -31,7 +31,7 @@ class Autopilot : public engine::Component {
   void FixedUpdate() override;
 
   int swipeCount() const { return swipes_; }
-  // The run's farthest z reached while the bot played (the distance, for reports).
+  // The current run's farthest z reached while the bot played (the distance, for reports).
   float distance() const { return distance_; }
 
  private:
@@ -69,6 +69,7 @@ class Autopilot : public engine::Component {
   float busyUntilZ_ = -1e9f;  // no press before the runner passes this z (a roll in progress)
   int swipes_ = 0;
   float distance_ = 0.0f;
+  engine::Ref<engine::Component> runnerOf_;  // the runner of the run these belong to
 };
 
 }  // namespace ld
