@@ -1,7 +1,7 @@
 #include "scenes/game_play/run_hud.h"
 
 #include "scenes/game_play/scene_kit.h"
-#include "scenes/game_play/ui_kit.h"
+#include "scenes/ui_kit.h"
 
 namespace ld::scenes {
 
@@ -66,9 +66,7 @@ void ResultRow(engine::Transform* card, float y, const char* title, bool gem,
 
 RunHud BuildRunHud(const char* objectName) {
   RunHud hud;
-  auto& root = engine::CreateObject(objectName);
-  root.AddComponent<engine::Canvas>().referenceResolution = {720.0f, 1280.0f};
-  root.AddComponent<engine::RectTransform>().Stretch();
+  auto& root = RootCanvas(objectName);
   GamePlayGUI& gui = root.AddComponent<GamePlayGUI>();
   hud.gui = &gui;
   engine::Transform* canvas = &root.transform();

@@ -3,7 +3,7 @@
 #include "platform/engine/engine.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/main_menu/main_menu_placeholder.h"
-#include "scenes/main_menu/ui_kit.h"
+#include "scenes/ui_kit.h"
 
 namespace ld::scenes {
 
@@ -30,16 +30,16 @@ void BuildMainMenu() {
     kit::Shape("Rail", &stage.transform(), engine::MeshShape::Box, {x, 0.05f, 40},
                {0.15f, 0.1f, 100}, rail);
 
-  engine::GameObject& canvas = ui::MakeCanvas("Canvas");
+  engine::GameObject& canvas = ui::RootCanvas("Canvas");
   auto& menu = canvas.AddComponent<MainMenuPlaceholder>();
-  ui::MakeLabel("Title", canvas.transform(), {0.5f, 0.78f}, {0, 0}, {680, 160}, "Lane Dash", 110.0f,
-                Rgb(0xffd45e))
-      .bold = true;
-  auto& play = ui::MakeButton("Play Button", canvas.transform(), {0.5f, 0.42f}, {0, 0}, {420, 130},
-                              "开始", Rgb(0x3fbf5f), 60.0f);
+  ui::Label("Title", &canvas.transform(), {0.5f, 0.78f}, {0, 0}, {680, 160}, "Lane Dash", 110.0f,
+            Rgb(0xffd45e), engine::TextAnchor::MiddleCenter, true);
+  const ui::ButtonFace flat{.cornerRadius = 24.0f, .lip = false};
+  auto& play = ui::PushButton("Play Button", &canvas.transform(), {0.5f, 0.42f}, {0, 0}, {420, 130},
+                              Rgb(0x3fbf5f), "开始", 60.0f, 0.0f, flat);
   play.AddListener(menu, "PlayGame");
-  auto& sample = ui::MakeButton("Sample Button", canvas.transform(), {0.5f, 0.28f}, {0, 0},
-                                {300, 90}, "sample", Rgb(0x5b7fd6), 36.0f);
+  auto& sample = ui::PushButton("Sample Button", &canvas.transform(), {0.5f, 0.28f}, {0, 0},
+                                {300, 90}, Rgb(0x5b7fd6), "sample", 36.0f, 0.0f, flat);
   sample.AddListener(menu, "OpenSample");
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/engine.h"
 #include "scenes/game_play/scene_kit.h"
-#include "scenes/main_menu/ui_kit.h"
 #include "scenes/sample/sample_components.h"
+#include "scenes/ui_kit.h"
 
 namespace ld::scenes {
 
@@ -73,27 +73,32 @@ void BuildSample() {
   signText.characterSize = 1.0f;
   signText.color = Rgb(0xffffff);
 
-  engine::GameObject& canvas = ui::MakeCanvas("Canvas");
+  // The panels take presses, as an image does unless told otherwise.
+  engine::GameObject& canvas = ui::RootCanvas("Canvas");
+  engine::Transform* screen = &canvas.transform();
   canvas.AddComponent<SampleBackQuit>();
-  ui::MakePanel("Top Bar", canvas.transform(), {0.5f, 1.0f}, {0, -110}, {680, 180},
-                Rgb(0x1d2540, 0.55f), 30.0f);
-  ui::MakeLabel("Title", canvas.transform(), {0.5f, 1.0f}, {0, -110}, {680, 160}, "开始", 96.0f,
-                Rgb(0xffd45e))
-      .bold = true;
-  auto& count = ui::MakeLabel("Count", canvas.transform(), {0.5f, 0.0f}, {0, 300}, {600, 70},
-                              "按下 0", 44.0f);
-  engine::Image& barBack = ui::MakePanel("Fill Back", canvas.transform(), {0.5f, 0.0f}, {0, 380},
-                                         {520, 28}, Rgb(0x1d2540, 0.6f), 14.0f);
-  engine::Image& bar = ui::MakePanel("Fill", barBack.transform(), {0.5f, 0.5f}, {0, 0}, {520, 28},
-                                     Rgb(0x5bc0de), 14.0f);
+  ui::Panel("Top Bar", screen, {0.5f, 1.0f}, {0, -110}, {680, 180}, Rgb(0x1d2540, 0.55f), 30.0f)
+      .raycastTarget = true;
+  ui::Label("Title", screen, {0.5f, 1.0f}, {0, -110}, {680, 160}, "开始", 96.0f, Rgb(0xffd45e),
+            engine::TextAnchor::MiddleCenter, true);
+  auto& count = ui::Label("Count", screen, {0.5f, 0.0f}, {0, 300}, {600, 70}, "按下 0", 44.0f,
+                          glm::vec4(1.0f));
+  engine::Image& barBack =
+      ui::Panel("Fill Back", screen, {0.5f, 0.0f}, {0, 380}, {520, 28}, Rgb(0x1d2540, 0.6f), 14.0f);
+  barBack.raycastTarget = true;
+  engine::Image& bar = ui::Panel("Fill", &barBack.transform(), {0.5f, 0.5f}, {0, 0}, {520, 28},
+                                 Rgb(0x5bc0de), 14.0f);
+  bar.raycastTarget = true;
   bar.fillMethod = engine::FillMethod::Horizontal;
   bar.gameObject().AddComponent<SampleFillCycle>();
   engine::Image& dial =
-      ui::MakePanel("Dial", canvas.transform(), {1.0f, 1.0f}, {-70, -300}, {90, 90}, Rgb(0xf0ad4e));
+      ui::Panel("Dial", screen, {1.0f, 1.0f}, {-70, -300}, {90, 90}, Rgb(0xf0ad4e));
+  dial.raycastTarget = true;
   dial.fillMethod = engine::FillMethod::Radial360;
   dial.gameObject().AddComponent<SampleFillCycle>().period = 1.5f;
-  auto& beep = ui::MakeButton("Beep Button", canvas.transform(), {0.5f, 0.0f}, {0, 170}, {360, 120},
-                              "Beep", Rgb(0x3fbf5f), 52.0f);
+  auto& beep =
+      ui::PushButton("Beep Button", screen, {0.5f, 0.0f}, {0, 170}, {360, 120}, Rgb(0x3fbf5f),
+                     "Beep", 52.0f, 0.0f, {.cornerRadius = 24.0f, .lip = false});
   auto& audio = beep.gameObject().AddComponent<engine::AudioSource>();
 
   // --- wire ----------------------------------------------------------------------------------

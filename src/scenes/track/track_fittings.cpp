@@ -6,7 +6,7 @@
 #include "platform/engine/render.h"
 #include "player/player_collision_detector.h"
 #include "scenes/game_play/scene_kit.h"
-#include "scenes/game_play/ui_kit.h"
+#include "scenes/ui_kit.h"
 
 namespace ld::scenes {
 

@@ -1,8 +1,15 @@
-#include "scenes/game_play/ui_kit.h"
+#include "scenes/ui_kit.h"
 
 #include <utility>
 
 namespace ld::scenes::ui {
+
+engine::GameObject& RootCanvas(std::string name) {
+  engine::GameObject& object = engine::CreateObject(std::move(name));
+  object.AddComponent<engine::Canvas>().referenceResolution = {720.0f, 1280.0f};
+  object.AddComponent<engine::RectTransform>().Stretch();
+  return object;
+}
 
 engine::GameObject& Element(std::string name, engine::Transform* parent, glm::vec2 anchor,
                             glm::vec2 offset, glm::vec2 size) {
@@ -42,18 +49,20 @@ engine::Text& Label(std::string name, engine::Transform* parent, glm::vec2 ancho
 
 engine::Button& PushButton(std::string name, engine::Transform* parent, glm::vec2 anchor,
                            glm::vec2 offset, glm::vec2 size, glm::vec4 color, std::string label,
-                           float fontSize, float labelRaise) {
+                           float fontSize, float labelRaise, ButtonFace face) {
   engine::GameObject& object = Element(name, parent, anchor, offset, size);
   auto& image = object.AddComponent<engine::Image>();
   image.color = color;
-  image.cornerRadius = size.y * 0.3f;
+  image.cornerRadius = face.cornerRadius < 0.0f ? size.y * 0.3f : face.cornerRadius;
   image.raycastTarget = true;
-  // A darker lip under the face reads as a pressable button.
-  auto& lip = Panel(name + " Lip", &object.transform(), {0.5f, 0.0f}, {0.0f, 0.0f}, {size.x, 10.0f},
-                    color * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f), 5.0f);
-  (void)lip;
-  Label(name + " Label", &object.transform(), kCenter, {0.0f, 2.0f + labelRaise}, size,
-        std::move(label), fontSize, glm::vec4(1.0f), engine::TextAnchor::MiddleCenter, true);
+  if (face.lip) {
+    // A darker lip under the face reads as a pressable button.
+    Panel(name + " Lip", &object.transform(), {0.5f, 0.0f}, {0.0f, 0.0f}, {size.x, 10.0f},
+          color * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f), 5.0f);
+    labelRaise += 2.0f;
+  }
+  Label(name + " Label", &object.transform(), kCenter, {0.0f, labelRaise}, size, std::move(label),
+        fontSize, glm::vec4(1.0f), engine::TextAnchor::MiddleCenter, true);
   return object.AddComponent<engine::Button>();
 }
 
