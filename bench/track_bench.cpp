@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "audio/run_sounds.h"
@@ -29,18 +30,43 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kSeed = 5;
 
+// The sounds, made once and handed to every fresh application (making them takes far longer than
+// a load, and the app makes them once at start-up). Made before any application of the benchmark
+// is: the maker is an application of its own.
+using Clips = std::vector<std::shared_ptr<const ld::engine::AudioClip>>;
+const Clips& Sounds() {
+  static const Clips clips = [] {
+    BotRun maker(kSeed);
+    ld::sounds::RegisterAll(maker.engine());
+    Clips all;
+    for (std::string_view name :
+         {ld::sounds::kRunMusic, ld::sounds::kMenuMusic, ld::sounds::kJump, ld::sounds::kCoin,
+          ld::sounds::kWhop, ld::sounds::kGameOver, ld::sounds::kGameOverMenu,
+          ld::sounds::kButtonTap, ld::sounds::kButtonClick})
+      if (auto clip = maker.engine().audioClip(name)) all.push_back(std::move(clip));
+    return all;
+  }();
+  return clips;
+}
+
+void AddSounds(ld::engine::Engine& engine) {
+  for (const auto& clip : Sounds()) engine.AddAudioClip(clip);
+  ld::sounds::RegisterAll(engine);  // any the list above missed
+}
+
 void BM_LoadGamePlay(benchmark::State& state) {
   ld::engine::LogSilencer quiet;
   const bool fresh = state.range(0) == 0;
+  Sounds();
   std::unique_ptr<BotRun> app = std::make_unique<BotRun>(kSeed);
-  ld::sounds::RegisterAll(app->engine());
+  AddSounds(app->engine());
   unsigned long long allocations = 0;
   for (auto _ : state) {
     if (fresh) {
       state.PauseTiming();
       app.reset();
       app = std::make_unique<BotRun>(kSeed);
-      ld::sounds::RegisterAll(app->engine());
+      AddSounds(app->engine());
       state.ResumeTiming();
     }
     const unsigned long long before = ld::bench::Allocations();
