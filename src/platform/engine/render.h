@@ -54,7 +54,8 @@ class MeshRenderer : public Component {
   Material& material();
   Bounds bounds() const;  // world box of the drawn shape
   // True when the renderer is enabled, its object active, and it was inside the main camera's view
-  // the last time the camera tested it (the engine tests every renderer once per frame).
+  // the last time the camera tested it (the engine tests every renderer that is on once per frame;
+  // one switched off reads false at once).
   bool isVisible() const { return visible_; }
 
   void OnEnable() override;
