@@ -7,6 +7,17 @@
 namespace ld::sdl {
 namespace {
 
+// The driver's message about a shader or a program, read with its pair of calls
+// (glGetShaderiv and glGetShaderInfoLog, or glGetProgramiv and glGetProgramInfoLog).
+template <typename GetParameter, typename GetLog>
+std::string InfoLog(GLuint object, GetParameter getParameter, GetLog getLog) {
+  GLint length = 0;
+  getParameter(object, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1));
+  getLog(object, length, nullptr, log.data());
+  return log.data();
+}
+
 GLuint Compile(std::string_view name, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -14,13 +25,9 @@ GLuint Compile(std::string_view name, GLenum kind, const char* source) {
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1));
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    engine::LogError("Renderer", std::string(name) +
-                                     (kind == GL_VERTEX_SHADER ? " vertex" : " fragment") +
-                                     " shader: " + log.data());
+    engine::LogError("Renderer",
+                     std::string(name) + (kind == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+                         " shader: " + InfoLog(shader, glGetShaderiv, glGetShaderInfoLog));
     glDeleteShader(shader);
     return 0;
   }
@@ -54,11 +61,8 @@ bool GlProgram::Build(std::string_view name, const char* vertexSource, const cha
   GLint ok = 0;
   glGetProgramiv(program_, GL_LINK_STATUS, &ok);
   if (!ok) {
-    GLint length = 0;
-    glGetProgramiv(program_, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1));
-    glGetProgramInfoLog(program_, length, nullptr, log.data());
-    engine::LogError("Renderer", std::string(name) + " link: " + log.data());
+    engine::LogError("Renderer", std::string(name) + " link: " +
+                                     InfoLog(program_, glGetProgramiv, glGetProgramInfoLog));
     glDeleteProgram(program_);
     program_ = 0;
     return false;

@@ -125,9 +125,8 @@ UiRenderer::~UiRenderer() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void UiRenderer::Draw(engine::Engine& engine, int width, int height, TextureCache& textures,
-                      TextCache* text) {
-  if (!program_.valid() || width <= 0 || height <= 0) return;
+bool UiRenderer::BeginPass(int width, int height) {
+  if (!program_.valid() || width <= 0 || height <= 0) return false;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -140,27 +139,26 @@ void UiRenderer::Draw(engine::Engine& engine, int width, int height, TextureCach
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  for (engine::Canvas* canvas : engine.impl().ui.canvases()) {
-    if (!canvas || !canvas->isActiveAndEnabled()) continue;
-    DrawTree(canvas->transform(), true, canvas->scaleFactor(), textures, text);
-  }
+  return true;
+}
+
+void UiRenderer::EndPass() {
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }
 
+void UiRenderer::Draw(engine::Engine& engine, int width, int height, TextureCache& textures,
+                      TextCache* text) {
+  if (!BeginPass(width, height)) return;
+  for (engine::Canvas* canvas : engine.impl().ui.canvases()) {
+    if (!canvas || !canvas->isActiveAndEnabled()) continue;
+    DrawTree(canvas->transform(), true, canvas->scaleFactor(), textures, text);
+  }
+  EndPass();
+}
+
 void UiRenderer::DrawOverlay(const std::string& caption, int width, int height, TextCache* text) {
-  if (!program_.valid() || width <= 0 || height <= 0) return;
-  glViewport(0, 0, width, height);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
-  const glm::mat4 projection = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
-  glUniformMatrix4fv(u_.projection, 1, GL_FALSE, glm::value_ptr(projection));
-  glUniform1i(u_.texture, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  if (!BeginPass(width, height)) return;
   const engine::UIRect screen{0, 0, float(width), float(height)};
   scratch_.clear();
   PushQuad(scratch_, 0, 0, float(width), float(height), 0, 0, 1, 1);
@@ -177,8 +175,7 @@ void UiRenderer::DrawOverlay(const std::string& caption, int width, int height, 
       Submit(scratch_, glm::vec4(1.0f), t->id, screen, 0.0f);
     }
   }
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
+  EndPass();
 }
 
 void UiRenderer::DrawTree(engine::Transform& node, bool isRoot, float canvasScale,

@@ -36,6 +36,10 @@ class UiRenderer {
   };
 
  private:
+  // The state both passes draw in: screen pixels, no depth test, alpha blended. False when there
+  // is nothing to draw with.
+  bool BeginPass(int width, int height);
+  void EndPass();
   void DrawTree(engine::Transform& node, bool isRoot, float canvasScale, TextureCache& textures,
                 TextCache* text);
   void DrawImage(const engine::Image& image, const engine::UIRect& rect, float canvasScale,
