@@ -147,18 +147,23 @@ RunnerRig BuildRunner(glm::vec3 position) {
   pfx.lifetime = 0.35f;
   pfx.speed = 5.0f;
   pfx.size = 0.22f;
-  auto& reach = kit::Node("Coin Collector", &player.transform(), {0, 0, 0});
-  reach.tag = "CoinCollector";
-  auto& reachVolume = reach.AddComponent<engine::Collider>();
-  reachVolume.isTrigger = true;
-  reachVolume.dynamic = true;
-  reachVolume.center = {0.0f, 2.0f, 2.0f};
-  reachVolume.size = {10.0f, 6.0f, 12.0f};
+  AddCoinCollector(&player.transform());
 
   auto& shadow = Shape("Runner Shadow", nullptr, MeshShape::Cylinder, position, {1.5f, 0.02f, 1.3f},
                        Paint("runner shadow", Rgb(0x10141c, 0.42f)));
   shadow.AddComponent<GroundShadow>().runner = &player;
   return rig;
+}
+
+engine::GameObject& AddCoinCollector(engine::Transform* runner) {
+  auto& reach = kit::Node("Coin Collector", runner, {0, 0, 0});
+  reach.tag = "CoinCollector";
+  auto& volume = reach.AddComponent<engine::Collider>();
+  volume.isTrigger = true;
+  volume.dynamic = true;
+  volume.center = {0.0f, 2.0f, 2.0f};
+  volume.size = {10.0f, 6.0f, 12.0f};
+  return reach;
 }
 
 void BuildGameOverCharacters(engine::Transform* parent, engine::GameObject* out[2]) {

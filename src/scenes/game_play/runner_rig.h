@@ -15,6 +15,10 @@ struct RunnerRig {
 // Builds the runner at `position` (tagged "Player").
 RunnerRig BuildRunner(glm::vec3 position);
 
+// The magnet's reach under the runner: a trigger volume tagged "CoinCollector". Pulled coins are
+// those it meets while the magnet runs.
+engine::GameObject& AddCoinCollector(engine::Transform* runner);
+
 // The figures of the game-over screen, under `parent`; each has its own clip player with "Cheer".
 void BuildGameOverCharacters(engine::Transform* parent, engine::GameObject* out[2]);
 

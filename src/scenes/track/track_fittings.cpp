@@ -2,9 +2,9 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/physics.h"
 #include "platform/engine/render.h"
 #include "player/player_collision_detector.h"
+#include "scenes/game_play/runner_rig.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/ui_kit.h"
 
@@ -47,16 +47,7 @@ void TrackFittings::FitRunner() {
     if (!detector->coinPfx)
       detector->coinPfx = &sparkle->gameObject().AddComponent<engine::ParticleSystem>();
   }
-  if (!ChildWithTag(*runner, "CoinCollector")) {
-    // The magnet's reach: pulled coins are those this volume meets while the magnet runs.
-    auto& reach = kit::Node("Coin Collector", &runner->transform(), {0, 0, 0});
-    reach.tag = "CoinCollector";
-    auto& volume = reach.AddComponent<engine::Collider>();
-    volume.isTrigger = true;
-    volume.dynamic = true;
-    volume.center = {0.0f, 2.0f, 2.0f};
-    volume.size = {10.0f, 6.0f, 12.0f};
-  }
+  if (!ChildWithTag(*runner, "CoinCollector")) AddCoinCollector(&runner->transform());
 }
 
 void TrackFittings::ShowObjectives() {
