@@ -329,7 +329,7 @@ void Engine::Impl::UpdateVisibility() {
       r->visible_ = false;
       continue;
     }
-    const Transform* p = r->transform().parent();
+    const Transform* p = r->gameObject().transform().parent();
     if (!haveParent || p != parent) {
       haveParent = true;
       parent = p;

@@ -112,8 +112,9 @@ void MeshRenderer::PlanesInto(const glm::vec4* world, const Placement& space, Pl
 
 bool MeshRenderer::InPlanes(const Planes& p) const {
   // Outside when the box lies wholly beyond one of the planes: its centre's distance plus its
-  // reach toward the plane's normal is still behind it.
-  const Transform& t = transform();
+  // reach toward the plane's normal is still behind it. (The transform through the object, whose
+  // accessor is inline, not through Component's, which is a call.)
+  const Transform& t = gameObject().transform();
   const glm::quat& q = t.localRotation;
   glm::vec3 half;
   if (q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) {
