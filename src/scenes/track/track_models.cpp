@@ -273,13 +273,13 @@ GameObject& BuildBooster(const TrackLook& l) {
   return root;
 }
 
-engine::ObjectTemplate Make(std::string name, LookPtr look,
-                            GameObject& (*build)(const TrackLook&)) {
+}  // namespace
+
+engine::ObjectTemplate LookTemplate(std::string name, LookPtr look,
+                                    GameObject& (*build)(const TrackLook&)) {
   return {std::move(name),
           [look = std::move(look), build]() -> GameObject& { return build(*look); }};
 }
-
-}  // namespace
 
 engine::ObjectTemplate RedTrainTemplate(LookPtr look) {
   return {"RedTrain",
@@ -290,22 +290,23 @@ engine::ObjectTemplate GreenTrainTemplate(LookPtr look) {
           [look]() -> GameObject& { return BuildTrainCar(*look, "GreenTrain", look->greenBody); }};
 }
 engine::ObjectTemplate SlantTrainTemplate(LookPtr look) {
-  return Make("SlantTrain", std::move(look), &BuildSlantTrain);
+  return LookTemplate("SlantTrain", std::move(look), &BuildSlantTrain);
 }
 engine::ObjectTemplate SmallBarigadeTemplate(LookPtr look) {
-  return Make("SmallBarigade", std::move(look), &BuildSmallBarigade);
+  return LookTemplate("SmallBarigade", std::move(look), &BuildSmallBarigade);
 }
 engine::ObjectTemplate LargeBarigadeTemplate(LookPtr look) {
-  return Make("LargeBarigade", std::move(look), &BuildLargeBarigade);
+  return LookTemplate("LargeBarigade", std::move(look), &BuildLargeBarigade);
 }
 engine::ObjectTemplate CoinTemplate(LookPtr look) {
-  return Make("Coin", std::move(look), &BuildCoin);
+  return LookTemplate("Coin", std::move(look), &BuildCoin);
 }
 
 std::vector<engine::ObjectTemplate> PowerUpTemplates(LookPtr look) {
-  return {Make("Magnet", look, &BuildMagnet), Make("JetPack", look, &BuildJetPack),
-          Make("BoomStick", look, &BuildBoomStick), Make("Unicorn", look, &BuildUnicorn),
-          Make("ScoreBooster", look, &BuildBooster)};
+  return {LookTemplate("Magnet", look, &BuildMagnet), LookTemplate("JetPack", look, &BuildJetPack),
+          LookTemplate("BoomStick", look, &BuildBoomStick),
+          LookTemplate("Unicorn", look, &BuildUnicorn),
+          LookTemplate("ScoreBooster", look, &BuildBooster)};
 }
 
 GameObject& AddGem(const TrackLook& look, Transform* parent, glm::vec3 position) {

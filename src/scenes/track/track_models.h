@@ -1,6 +1,7 @@
 #pragma once
 // The object templates of the track's obstacles and pickups, built from simple shapes.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -9,6 +10,10 @@
 namespace ld::scenes {
 
 using LookPtr = std::shared_ptr<const TrackLook>;
+
+// A template named `name` whose objects `build` makes with the look, held while the template lives.
+engine::ObjectTemplate LookTemplate(std::string name, LookPtr look,
+                                    engine::GameObject& (*build)(const TrackLook&));
 
 // Pooled objects are built inactive: the caller places them before they take part in contacts.
 engine::ObjectTemplate RedTrainTemplate(LookPtr look);

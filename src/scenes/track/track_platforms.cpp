@@ -179,18 +179,11 @@ GameObject& Town(const TrackLook& l) {
   return root;
 }
 
-engine::ObjectTemplate PlatformTemplate(std::string name, LookPtr look,
-                                        GameObject& (*build)(const TrackLook&)) {
-  return {std::move(name),
-          [look = std::move(look), build]() -> GameObject& { return build(*look); }};
-}
-
 }  // namespace
 
 std::vector<engine::ObjectTemplate> PlatformTemplates(LookPtr look) {
-  return {PlatformTemplate("Open Line", look, &OpenLine),
-          PlatformTemplate("Station", look, &Station), PlatformTemplate("Yard", look, &Yard),
-          PlatformTemplate("Town", look, &Town)};
+  return {LookTemplate("Open Line", look, &OpenLine), LookTemplate("Station", look, &Station),
+          LookTemplate("Yard", look, &Yard), LookTemplate("Town", look, &Town)};
 }
 
 engine::ObjectTemplate BlockTemplate(const BlockGrid& grid, LookPtr look) {
