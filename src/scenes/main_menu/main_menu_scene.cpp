@@ -1,8 +1,11 @@
 #include "scenes/main_menu/main_menu_scene.h"
 
+#include "audio/run_sounds.h"
+#include "audio/sound_manager.h"
 #include "platform/engine/engine.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/main_menu/main_menu_placeholder.h"
+#include "scenes/main_menu/sound_icons.h"
 #include "scenes/ui_kit.h"
 
 namespace ld::scenes {
@@ -41,6 +44,29 @@ void BuildMainMenu() {
   auto& sample = ui::PushButton("Sample Button", &canvas.transform(), {0.5f, 0.28f}, {0, 0},
                                 {300, 90}, Rgb(0x5b7fd6), "sample", 36.0f, 0.0f, flat);
   sample.AddListener(menu, "OpenSample");
+
+  // The menu music and the sound toggle (the saved flag silences the run too).
+  engine::GameObject& soundObject = engine::CreateObject("SoundManager");
+  auto& sound = soundObject.AddComponent<_SoundManager>();
+  auto& music = soundObject.AddComponent<engine::AudioSource>();
+  music.clip = sounds::Get(*engine::Engine::current(), sounds::kMenuMusic);
+  music.loop = true;
+  music.playOnAwake = true;
+  music.SetVolume(0.5f);
+  sound.MainMenuAudioSource = &music;
+  sound.ButtonClickClip = sounds::Get(*engine::Engine::current(), sounds::kButtonClick);
+  sound.MusicOnSprite = SoundOnIcon();
+  sound.MusicOffSprite = SoundOffIcon();
+  auto& toggle = ui::PushButton("Music Button", &canvas.transform(), ui::kTopRight, {-30, -30},
+                                {290, 90}, Rgb(0x33496f), "", 34.0f, 0.0f, flat);
+  engine::Image& icon =
+      ui::Panel("Music Icon", &toggle.transform(), ui::kLeft, {22, 0}, {64, 64}, glm::vec4(1.0f));
+  sound.MusicOnImage = &icon;
+  sound.MusicOnText =
+      &ui::Label("Music Label", &toggle.transform(), ui::kRight, {-16, 0}, {190, 80}, "", 34.0f,
+                 glm::vec4(1.0f), engine::TextAnchor::MiddleCenter, true);
+  toggle.AddListener(sound, "Play_One_Shot_Clip");
+  toggle.AddListener(sound, "Mute_Resume_Music");
 }
 
 }  // namespace ld::scenes

@@ -1,0 +1,78 @@
+// The main menu as the player finds it: its music, the sound toggle and the way into a run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/sound_manager.h"
+#include "core/my_game.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/memory_store.h"
+#include "platform/prefs/player_prefs.h"
+#include "scenes/scene_registry.h"
+
+namespace ld {
+namespace {
+
+class MainMenu : public ::testing::Test {
+ protected:
+  MainMenu() {
+    prefs::PlayerPrefs::SetStore(&store_);
+    MyGame::gameState = MyGame::GameState::None;
+    scenes::RegisterScenes(engine_);
+    engine_.LoadScene("Main Menu");
+    engine_.Step(kDt);
+  }
+  ~MainMenu() override { prefs::PlayerPrefs::SetStore(nullptr); }
+
+  // A press and a release on the middle of a named interface element.
+  void Click(const char* name) {
+    engine::GameObject* object = engine_.Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    const engine::UIRect r = object->GetComponent<engine::RectTransform>()->screenRect();
+    const glm::vec2 at(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    engine_.input().PressPrimary(at);
+    engine_.Step(kDt);
+    engine_.input().ReleasePrimary(at);
+    engine_.Step(kDt);
+  }
+  std::string MusicLabel() {
+    return engine_.Find("Music Label")->GetComponent<engine::Text>()->text;
+  }
+  std::vector<engine::AudioSource*> Sources() {
+    std::vector<engine::AudioSource*> out;
+    for (engine::GameObject* o : engine_.objects())
+      if (auto* s = o->GetComponent<engine::AudioSource>(); s && !o->destroyed()) out.push_back(s);
+    return out;
+  }
+
+  static constexpr float kDt = 1.0f / 60.0f;
+  prefs::MemoryStore store_;
+  engine::Engine engine_;
+};
+
+TEST_F(MainMenu, FreshInstallPlaysTheMenuMusicWithTheSoundOn) {
+  const auto sources = Sources();
+  ASSERT_EQ(sources.size(), 1u);
+  EXPECT_TRUE(sources[0]->isPlaying());
+  EXPECT_FALSE(sources[0]->mute());
+  EXPECT_EQ(MusicLabel(), "音乐 开");
+}
+
+TEST_F(MainMenu, ToggleSavesSoundOffAndTheRunStartsSilent) {
+  Click("Music Button");
+  EXPECT_TRUE(prefs::PlayerPrefsX::GetBool("Music", false));
+  EXPECT_TRUE(Sources()[0]->mute());
+  EXPECT_EQ(MusicLabel(), "MUSIC OFF");
+
+  Click("Play Button");
+  engine_.Step(kDt);
+  ASSERT_NE(engine_.Find("SoundFxManager"), nullptr) << "the play button leads into the run";
+  const auto sources = Sources();
+  ASSERT_FALSE(sources.empty());
+  for (const engine::AudioSource* source : sources)
+    EXPECT_TRUE(source->mute()) << source->gameObject().name;
+}
+
+}  // namespace
+}  // namespace ld
