@@ -261,5 +261,41 @@ TEST(PlatformChain, TestBlocksComeInOrderFromTheFirstPlatformOnAndKeepCycling) {
       << "firstBlock is not used";
 }
 
+// A far end off the centre line or above the platform's start: every platform still starts at
+// x = 0, while the far end's height carries over, so such a template makes the chain climb.
+TEST(PlatformChain, EachPlatformStartsOnTheCentreLineAndTakesTheHeightOfTheFarEnd) {
+  engine::Engine engine;
+  PlatformManager* chain = nullptr;
+  engine.RegisterScene("chain", 0, [&chain] {
+    chain = &engine::CreateObject("PlatformManager").AddComponent<PlatformManager>();
+    chain->startPos = {5.0f, 0.0f, 0.0f};
+    chain->minNoOfPlatform = 3;
+    for (int i = 0; i < 3; ++i)
+      chain->platform.push_back({"Ramp Up", []() -> engine::GameObject& {
+                                   auto& root = engine::CreateObject("Ramp Up");
+                                   engine::CreateObject(PlatformManager::kSpawnPointName,
+                                                        &root.transform())
+                                       .transform()
+                                       .localPosition = {4.0f, 1.0f, 30.0f};
+                                   return root;
+                                 }});
+  });
+  engine.LoadScene("chain");
+  engine.Step(0.02f);
+  ASSERT_NE(chain, nullptr);
+  ASSERT_EQ(chain->platforms().size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(chain->platforms()[static_cast<size_t>(i)]->transform().position(),
+              glm::vec3(0.0f, static_cast<float>(i), 30.0f * static_cast<float>(i)))
+        << "platform " << i;
+    EXPECT_EQ(chain->platforms()[static_cast<size_t>(i)]->name, "Path # " + std::to_string(i));
+  }
+  EXPECT_EQ(chain->spawnPoint, glm::vec3(4.0f, 3.0f, 90.0f));
+  chain->RePosition(*chain->platforms()[0]);
+  EXPECT_EQ(chain->platforms()[0]->transform().position(), glm::vec3(0.0f, 3.0f, 90.0f));
+  EXPECT_EQ(chain->platforms()[0]->name, "Path # 0") << "a moved platform keeps its name";
+  EXPECT_EQ(chain->spawnPoint, glm::vec3(4.0f, 4.0f, 120.0f));
+}
+
 }  // namespace
 }  // namespace ld
