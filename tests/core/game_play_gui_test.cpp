@@ -1,6 +1,10 @@
 // The run's score, pickups, power-up bar and the game-over summary with its saved totals.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "core/game_manager.h"
 #include "core/my_game.h"
 #include "platform/engine/scene_manager.h"
@@ -165,6 +169,76 @@ TEST(GamePlayGUI, DoubleGemsButtonIsAnsweredByTheHostAndDoublesTheGems) {
   scene.Run(host.config().advertSeconds + 0.1f);
   EXPECT_EQ(scene.gui().gemTextGO->text, "28");
   EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), 38);
+  services::SetCurrentHost(nullptr);
+}
+
+// Steps the run until the distance score reaches `distance`.
+void RunTo(RunScene& scene, int distance) {
+  for (int i = 0; i < 6000 && scene.gui().score < distance; ++i) scene.Step();
+  ASSERT_GE(scene.gui().score, distance);
+}
+
+TEST(GamePlayGUI, ObjectivesAreOfferedTheDistanceLessThePickupsAndTheFinalScore) {
+  {
+    // Distance objective, target 30, after 3 coins: offered the distance less 30.
+    RunScene scene;
+    scene.store().SetInt("Obj_CurrentIndex", 2);
+    scene.store().SetInt("Obj_Distance", 30);
+    Play(scene, 0.0f);
+    for (int i = 0; i < 3; ++i) scene.gui().OnCoinCollected();
+    RunTo(scene, 58);
+    EXPECT_EQ(scene.store().GetInt("Obj_CurrentIndex"), 2) << "58 - 30 is below the target";
+    RunTo(scene, 61);
+    EXPECT_EQ(scene.store().GetInt("Obj_CurrentIndex"), 3);
+  }
+  {
+    // Score objective: only the final score, coins included, is offered, at the summary.
+    RunScene scene;
+    scene.store().SetInt("Obj_CurrentIndex", 3);
+    scene.store().SetInt("Obj_Score", 100);
+    Play(scene, 0.3f);
+    const int distance = EndRun(scene, 10, 0);
+    ASSERT_LT(distance, 100);
+    EXPECT_EQ(scene.store().GetInt("Obj_CurrentIndex"), 4);
+  }
+}
+
+// Records the names of the host methods the game calls.
+class RecordingHost : public services::HostActivity {
+ public:
+  std::vector<std::string> calls;
+  services::HostCallStatus Call(std::string_view method,
+                                std::span<const services::HostArg>) override {
+    calls.emplace_back(method);
+    return services::HostCallStatus::Done;
+  }
+};
+
+TEST(GamePlayGUI, SummaryRequestsANativeAdvertAndThePanelButtonsRequestNothing) {
+  RecordingHost host;
+  services::SetCurrentHost(&host);
+  RunScene scene;
+  Play(scene, 0.5f);
+  ASSERT_TRUE(host.calls.empty()) << "a run under way requests nothing";
+  scene.manager().GameIsOver();
+  scene.Run(0.9f);
+  EXPECT_TRUE(host.calls.empty()) << "the request comes with the summary, a second later";
+  scene.Run(0.8f);
+  const std::vector<std::string> one{"ADShowNative"};
+  EXPECT_EQ(host.calls, one);
+
+  testing::Click(scene, *FindButton("Restart"));
+  scene.Step();
+  EXPECT_EQ(host.calls, one) << "restart requests nothing";
+  scene.IgnoreObstacles();
+  scene.StartRun();
+  scene.Run(0.3f);
+  EndRun(scene, 0, 0);
+  const std::vector<std::string> two{"ADShowNative", "ADShowNative"};
+  EXPECT_EQ(host.calls, two);
+  testing::Click(scene, *FindButton("Main Menu"));
+  scene.Step();
+  EXPECT_EQ(host.calls, two) << "the main-menu button requests nothing";
   services::SetCurrentHost(nullptr);
 }
 
