@@ -66,7 +66,7 @@ void GamePlayGUI::Update() {
     Show(scoreText, score);
     shownScore_ = score;
   }
-  RunObjectives::Report(score - 10 * (coinsCollected + gemsCollected), "Meters");
+  RunObjectives::Report(Saturate(score - PickupPoints()), "Meters");
 }
 
 void GamePlayGUI::OnGameStart() {
@@ -79,19 +79,19 @@ void GamePlayGUI::OnGameStart() {
 void GamePlayGUI::OnCoinCollected() {
   const bool doubled =
       PlayerPowerManager::instance && PlayerPowerManager::instance->isScoreMultiplierEnabled;
-  coinsCollected += doubled ? 2 : 1;
+  coinsCollected = SaturatingAdd(coinsCollected, doubled ? 2 : 1);
   Show(coinText, coinsCollected);
   if (RunObjectives::IsCurrent("Coins")) RunObjectives::Report(coinsCollected, "Coins");
 }
 
 void GamePlayGUI::OnGemCollected() {
-  gemsCollected += 1;
+  gemsCollected = SaturatingAdd(gemsCollected, 1);
   Show(gemText, gemsCollected);
   if (RunObjectives::IsCurrent("Gems")) RunObjectives::Report(gemsCollected, "Gems");
 }
 
 void GamePlayGUI::AdGemFunc() {
-  gemsCollected += 300;
+  gemsCollected = SaturatingAdd(gemsCollected, 300);
   Show(gemText, gemsCollected);
   if (RunObjectives::IsCurrent("Gems")) RunObjectives::Report(gemsCollected, "Gems");
 }
@@ -120,7 +120,7 @@ void GamePlayGUI::ShowGameOverPopup() {
 }
 
 void GamePlayGUI::ShowScore() {
-  score = score + 10 * (coinsCollected + gemsCollected);
+  score = Saturate(score + PickupPoints());
   RunObjectives::Report(score, "Score");
   CheckBestCoins();
   CheckBestScore();
@@ -153,7 +153,7 @@ void GamePlayGUI::DoubelGem() {
 }
 
 void GamePlayGUI::DoubelGemCall_Back() {
-  gemsCollected *= 2;
+  gemsCollected = SaturatingAdd(gemsCollected, gemsCollected);
   Show(gemTextGO, gemsCollected);
   DataManager* saved = Saved();
   if (!saved) return;

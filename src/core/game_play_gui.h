@@ -61,6 +61,11 @@ class GamePlayGUI : public engine::Component {
                    LD_NAMED(GamePlayGUI, MainMenuButtonClicked), LD_NAMED(GamePlayGUI, OnGameStart))
 
  private:
+  // 10 points for every coin and gem of the run, in a wide type (the gem count may be huge).
+  std::int64_t PickupPoints() const {
+    return 10 * (static_cast<std::int64_t>(coinsCollected) + gemsCollected);
+  }
+
   std::int32_t shownScore_ = -1;  // last value written to scoreText, to skip unchanged frames
 };
 

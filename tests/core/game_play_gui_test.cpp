@@ -104,6 +104,23 @@ TEST(GamePlayGUI, HugeSavedTotalsDoNotWrapAround) {
   EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), 2147483647);
 }
 
+TEST(GamePlayGUI, GemsDoubledAgainAndAgainStopAtTheLargestCount) {
+  RunScene scene;
+  Play(scene, 0.3f);
+  EndRun(scene, 0, 7);
+  int total = scene.store().GetInt("TotalDiamonds");
+  for (int reply = 0; reply < 40; ++reply) {
+    scene.gui().DoubelGemCall_Back();
+    ASSERT_GT(scene.gui().gemsCollected, 0) << "reply " << reply;
+    const int now = scene.store().GetInt("TotalDiamonds");
+    ASSERT_GE(now, total) << "reply " << reply;
+    total = now;
+  }
+  EXPECT_EQ(scene.gui().gemsCollected, 2147483647);
+  EXPECT_EQ(scene.gui().gemTextGO->text, "2147483647");
+  EXPECT_EQ(total, 2147483647);
+}
+
 TEST(GamePlayGUI, CoinsCountTwiceUnderTheMultiplierGemsNever) {
   RunScene scene;
   Play(scene, 0.2f);
