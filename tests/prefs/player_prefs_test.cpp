@@ -26,14 +26,17 @@ TEST_F(PlayerPrefsTest, BooleansReadTrueOnlyForOne) {
   EXPECT_FALSE(PlayerPrefsX::GetBool("probe", true));
 }
 
-TEST_F(PlayerPrefsTest, StoredIntegerOtherThanOneIsFalse) {
+TEST_F(PlayerPrefsTest, StoredIntegerOtherThanOneOrTwoIsFalse) {
   PlayerPrefsX::SetBool("probe", true);
   const std::string backingKey = "bool:probe";  // damage the integer behind the boolean
   ASSERT_TRUE(store.HasKey(backingKey)) << "boolean prefix changed; update the test";
-  for (const std::int32_t stored : {7, -1, 2, 0}) {
+  for (const std::int32_t stored : {7, -1, 0}) {
     store.SetInt(backingKey, stored);
     EXPECT_FALSE(PlayerPrefsX::GetBool("probe", true)) << stored;
   }
+  store.SetInt(backingKey, 2);  // the "no entry" value, even when stored
+  EXPECT_TRUE(PlayerPrefsX::GetBool("probe", true));
+  EXPECT_FALSE(PlayerPrefsX::GetBool("probe", false));
   store.SetFloat(backingKey, 1.0f);  // the wrong kind reads as absent
   EXPECT_TRUE(PlayerPrefsX::GetBool("probe", true));
   EXPECT_FALSE(PlayerPrefsX::GetBool("probe", false));

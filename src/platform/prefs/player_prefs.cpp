@@ -73,11 +73,10 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
 }
 
 bool PlayerPrefsX::GetBool(std::string_view key, bool defaultValue) {
-  // 2 stands for "no entry" (an entry of the wrong kind reads as none); any other stored value than
-  // 1 is false.
-  const std::string boolKey = Prefixed(kBoolPrefix, key);
-  const std::int32_t stored = PlayerPrefs::GetInt(boolKey, 2);
-  if (stored == 2 && PlayerPrefs::GetInt(boolKey, 3) == 3) return defaultValue;
+  // 2 stands for "no entry", stored or not (an entry of the wrong kind reads as none); any other
+  // stored value than 1 is false.
+  const std::int32_t stored = PlayerPrefs::GetInt(Prefixed(kBoolPrefix, key), 2);
+  if (stored == 2) return defaultValue;
   return stored == 1;
 }
 
