@@ -10,6 +10,7 @@
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/player_prefs.h"
 #include "scenes/scene_registry.h"
+#include "support/ui_clicks.h"
 
 namespace ld {
 namespace {
@@ -29,8 +30,7 @@ class MainMenu : public ::testing::Test {
   void Click(const char* name) {
     engine::GameObject* object = engine_.Find(name);
     ASSERT_NE(object, nullptr) << name;
-    const engine::UIRect r = object->GetComponent<engine::RectTransform>()->screenRect();
-    const glm::vec2 at(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    const glm::vec2 at = testing::CenterOf(*object->GetComponent<engine::RectTransform>());
     engine_.input().PressPrimary(at);
     engine_.Step(kDt);
     engine_.input().ReleasePrimary(at);
