@@ -36,6 +36,7 @@ std::string Usage() {
          "  --input FILE       play a script of pointer events (FRAME down|up X Y, FRAME back)\n"
          "  --record FILE      write this session's input and frame times, to replay it\n"
          "  --bot              the autopilot plays the run\n"
+         "  --now DATE         start at this local date and time, e.g. 2026-12-24T23:59:05\n"
          "  --help             this text\n"
          "play: swipe with the mouse or a finger, or use the arrow keys / WASD; Escape is back\n";
 }
@@ -62,7 +63,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     };
     const bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--prefs" ||
                             flag == "--scene" || flag == "--size" || flag == "--screenshot" ||
-                            flag == "--font" || flag == "--input" || flag == "--record";
+                            flag == "--font" || flag == "--input" || flag == "--record" ||
+                            flag == "--now";
     if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--headless") {
@@ -97,6 +99,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--input") {
       if (value.empty()) return fail("--input needs a file name");
       options.inputPath = value;
+    } else if (flag == "--now") {
+      options.now = services::ParseLocalDateTime(value);
+      if (!options.now)
+        return fail("--now needs a local date and time like 2026-12-24T23:59:05, not '" + value +
+                    "'");
     } else if (flag == "--record") {
       if (value.empty()) return fail("--record needs a file name");
       options.recordPath = value;

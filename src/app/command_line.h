@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/local_clock.h"
+
 namespace ld::app {
 
 struct CommandLine {
@@ -22,6 +24,8 @@ struct CommandLine {
   std::string inputPath;   // --input: a script of pointer events to play
   std::string recordPath;  // --record: where to write what the session did
   bool bot = false;        // --bot: the autopilot plays the runs
+  // --now: the local date and time the session starts at.
+  std::optional<services::LocalDateTime> now;
   bool help = false;
 };
 

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   ld::app::SessionOptions sessionOptions;
   sessionOptions.seed = seed;
   sessionOptions.prefsPath = options.prefsPath;
+  sessionOptions.now = options.now;
   if (options.headless && sizeGiven) {
     sessionOptions.screenWidth = width;
     sessionOptions.screenHeight = height;

@@ -44,6 +44,10 @@ Session::Session(const SessionOptions& options) {
   services::SetCurrentGamesService(gamesService_.get());
   analytics_ = std::make_unique<services::LogAnalytics>();
   services::SetCurrentAnalytics(analytics_.get());
+  if (options.now) {
+    clock_ = std::make_unique<services::SettableClock>(*options.now);
+    services::SetCurrentClock(clock_.get());
+  }
 
   engine::EngineConfig config;
   config.seed = options.seed;
@@ -53,6 +57,7 @@ Session::Session(const SessionOptions& options) {
   engine_->SetScreenSize(options.screenWidth, options.screenHeight);
   engine_->AddEndOfFrameHook([this] {
     services::TickHost(engine_->time().unscaledDeltaTime);
+    if (clock_) clock_->Advance(engine_->time().unscaledDeltaTime);
     // Writes made in a frame are committed together at its end, so a crash never leaves half a
     // save.
     Commit();
@@ -66,6 +71,7 @@ Session::~Session() {
   engine_.reset();
   Commit();
   services::SetCurrentAnalytics(nullptr);
+  if (clock_) services::SetCurrentClock(nullptr);
   services::SetCurrentGamesService(nullptr);
   services::SetCurrentHost(nullptr);
   prefs::PlayerPrefs::SetStore(nullptr);

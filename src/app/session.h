@@ -5,11 +5,13 @@
 // main() and the tests build one of these; the front end (window or headless) then runs it.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/engine.h"
 #include "platform/prefs/store.h"
+#include "platform/services/local_clock.h"
 
 namespace ld::services {
 class DesktopHost;
@@ -29,6 +31,9 @@ struct SessionOptions {
   bool inMemoryPrefs = false;  // nothing written to disk (tests)
   int screenWidth = 720;
   int screenHeight = 1280;
+  // The local date and time the session starts at; the device's clock when empty. A set clock moves
+  // on with the frames' unscaled time, so a headless run sees the day change on time.
+  std::optional<services::LocalDateTime> now;
 };
 
 class Session {
@@ -62,6 +67,7 @@ class Session {
   std::unique_ptr<services::DesktopHost> host_;
   std::unique_ptr<services::DesktopGamesService> gamesService_;
   std::unique_ptr<services::LogAnalytics> analytics_;
+  std::unique_ptr<services::SettableClock> clock_;
   std::unique_ptr<engine::Engine> engine_;
   std::string prefsPath_;
 };

@@ -309,6 +309,7 @@ TEST(AppCommandLine, BadArgumentsPrintUsageAndExit2) {
       "--scene Nowhere --headless",
       "--headless --frames 5 --screenshot out.png",
       "--screenshot out.png",
+      "--now 2026-13-01T00:00:00",
   };
   for (const std::string& args : cases) {
     const RunResult run = RunGame(SanitizerEnv(), args);
