@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the game's screenshot set from the real program: the runner before the start, running,
-# jumping and rolling, runs on the track with every kind of obstacle, and the game-over panel, at a
-# 450x800 and a 720x1280 window. Builds nothing.
+# Takes the game's screenshot set from the real program: the main menu and each of its screens,
+# the runner before the start, running, jumping and rolling, runs on the track with every kind of
+# obstacle, and the game-over panel, at a 450x800 and a 720x1280 window. Builds nothing.
 #
 #   scripts/screenshots.sh OUT_DIR [BUILD_DIR]
 #
@@ -58,6 +58,51 @@ readonly SET=(
   "over-long 470 1 start.txt"
   "over 190 1 crash.txt"
 )
+
+# The main menu's screens. Their scripts (scripts/shots/menu/) press buttons at positions given on
+# the 720x1280 reference canvas; they are scaled to each window size here.
+#
+# name              frames  script of scripts/shots/menu/ ("-": none)
+readonly MENU_SET=(
+  "menu 40 -"
+  "menu-upgrades 40 upgrades.txt"
+  "menu-characters 40 characters.txt"
+  "menu-missions 40 missions.txt"
+  "menu-leaderboard 40 leaderboard.txt"
+  "menu-settings 40 settings.txt"
+  "menu-exit 80 exit.txt"
+)
+
+# Writes a menu script scaled from 720x1280 to WxH.
+scaled_script() {
+  local script="$1" width="$2" height="$3"
+  awk -v sx="$width" -v sy="$height" '
+    $2 == "down" || $2 == "move" || $2 == "up" {
+      printf "%s %s %d %d\n", $1, $2, $3 * sx / 720, $4 * sy / 1280; next
+    }
+    { print }' "$script"
+}
+
+for size in 450x800 720x1280; do
+  prefs="$out/prefs-menu-$size.db"
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+  for shot in "${MENU_SET[@]}"; do
+    read -r name frames script <<<"$shot"
+    args=(--scene "Main Menu" --frames "$frames" --seed 1 --size "$size" --prefs "$prefs")
+    if [[ "$script" != "-" ]]; then
+      scaled="$out/$name-$size.input"
+      scaled_script "$shots/menu/$script" "${size%x*}" "${size#*x}" >"$scaled"
+      args+=(--input "$scaled")
+    fi
+    file="$out/$name-$size.png"
+    if ! run "$game" "${args[@]}" --screenshot "$file" >"$out/$name-$size.log" 2>&1; then
+      echo "$0: $name at $size failed; see $out/$name-$size.log" >&2
+      exit 1
+    fi
+    echo "$file"
+  done
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+done
 
 for size in 450x800 720x1280; do
   # One saved-progress file per size, fresh each time: the game-over totals add up the runs of

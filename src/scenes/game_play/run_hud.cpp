@@ -1,6 +1,7 @@
 #include "scenes/game_play/run_hud.h"
 
 #include "scenes/game_play/scene_kit.h"
+#include "scenes/ui_icons.h"
 #include "scenes/ui_kit.h"
 
 namespace ld::scenes {
@@ -14,35 +15,10 @@ using namespace ui;
 const glm::vec4 kInk = Rgb(0x141b33, 0.82f);
 const glm::vec4 kCard = Rgb(0x1b2540, 0.95f);
 const glm::vec4 kRow = Rgb(0x2a3a66);
-const glm::vec4 kGold = Rgb(0xffc928);
-const glm::vec4 kGem = Rgb(0x3ee0f0);
+const glm::vec4 kGold = kGoldColor;
+const glm::vec4 kGem = kGemColor;
 const glm::vec4 kWhite{1.0f};
 const glm::vec4 kMuted = Rgb(0xa9b8e0);
-
-// A coin: a gold disc with a lighter centre.
-void CoinIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset, float size) {
-  auto& coin = Panel("Coin Icon", parent, anchor, offset, {size, size}, kGold, size * 0.5f);
-  Panel("Shine", &coin.transform(), kCenter, {0, 0}, {size * 0.55f, size * 0.55f}, Rgb(0xffe680),
-        size * 0.28f);
-}
-
-// A gem: a cyan rounded square with a white glint.
-void GemIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset, float size) {
-  auto& gem = Panel("Gem Icon", parent, anchor, offset, {size * 0.86f, size}, kGem, size * 0.22f);
-  Panel("Glint", &gem.transform(), {0.3f, 0.7f}, {0, 0}, {size * 0.22f, size * 0.22f}, kWhite,
-        size * 0.11f);
-}
-
-// A counter pill: icon on the left, number on the right.
-engine::Text& Counter(const char* name, engine::Transform* parent, glm::vec2 offset, bool gem) {
-  auto& pill = Panel(name, parent, kTopRight, offset, {236, 74}, kInk, 37);
-  if (gem)
-    GemIcon(&pill.transform(), kLeft, {14, 0}, 50);
-  else
-    CoinIcon(&pill.transform(), kLeft, {12, 0}, 52);
-  return Label(std::string(name) + " Text", &pill.transform(), kRight, {-22, 0}, {150, 70}, "0", 46,
-               kWhite, TextAnchor::MiddleRight, true);
-}
 
 // A game-over row: icon, title, this run's count, and the saved total.
 void ResultRow(engine::Transform* card, float y, const char* title, bool gem,
@@ -82,8 +58,8 @@ RunHud BuildRunHud(const char* objectName) {
   gui.scoreText = &Label("Score", &scoreBox.transform(), kBottom, {0, 6}, {260, 80}, "0", 70,
                          kWhite, TextAnchor::MiddleCenter, true);
 
-  gui.coinText = &Counter("Coins", hp, {-22, -22}, false);
-  gui.gemText = &Counter("Gems", hp, {-22, -106}, true);
+  gui.coinText = &Counter("Coins", hp, kTopRight, {-22, -22}, false);
+  gui.gemText = &Counter("Gems", hp, kTopRight, {-22, -106}, true);
 
   hud.pause = &PushButton("Pause", hp, kTop, {0, -26}, {96, 96}, Rgb(0xff7a2f), "II", 46);
 

@@ -3,6 +3,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_manager.h"
+#include "scenes/main_menu/menu_screen_switcher.h"
 
 namespace ld::scenes {
 
@@ -14,8 +15,14 @@ void MainMenuPlaceholder::OpenSample() {
   engine::SceneManager::LoadScene("sample");
 }
 
+void MainMenuPlaceholder::Quit() {
+  engine::Application::Quit();
+}
+
 void MainMenuPlaceholder::Update() {
-  if (engine::Input::GetBackKeyDown()) engine::Application::Quit();
+  MenuScreenSwitcher* screens = MenuScreenSwitcher::instance;
+  if (screens && screens->current() == MenuScreen::Main && engine::Input::GetBackKeyDown())
+    screens->Show(MenuScreen::Exit);
 }
 
 }  // namespace ld::scenes

@@ -1,5 +1,6 @@
 #pragma once
-// Drives the placeholder main menu: its play button starts a run, the back key quits.
+// Drives the main menu until its manager takes over: the start button starts a run, the back key
+// on the main panel opens the exit panel, whose confirm quits.
 #include "platform/engine/component.h"
 
 namespace ld::scenes {
@@ -8,10 +9,11 @@ class MainMenuPlaceholder : public engine::Component {
  public:
   void PlayGame();
   void OpenSample();
+  void Quit();
   void Update() override;
 
   LD_NAMED_METHODS(LD_NAMED(MainMenuPlaceholder, PlayGame),
-                   LD_NAMED(MainMenuPlaceholder, OpenSample))
+                   LD_NAMED(MainMenuPlaceholder, OpenSample), LD_NAMED(MainMenuPlaceholder, Quit))
 };
 
 }  // namespace ld::scenes

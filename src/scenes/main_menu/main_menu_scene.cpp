@@ -4,8 +4,17 @@
 #include "audio/sound_manager.h"
 #include "platform/engine/engine.h"
 #include "scenes/game_play/scene_kit.h"
+#include "scenes/main_menu/characters_screen.h"
+#include "scenes/main_menu/exit_screen.h"
+#include "scenes/main_menu/leaderboard_screen.h"
 #include "scenes/main_menu/main_menu_placeholder.h"
+#include "scenes/main_menu/main_screen.h"
+#include "scenes/main_menu/menu_screen_switcher.h"
+#include "scenes/main_menu/missions_screen.h"
+#include "scenes/main_menu/settings_screen.h"
 #include "scenes/main_menu/sound_icons.h"
+#include "scenes/main_menu/store_screen.h"
+#include "scenes/main_menu/upgrades_screen.h"
 #include "scenes/ui_kit.h"
 
 namespace ld::scenes {
@@ -33,17 +42,35 @@ void BuildMainMenu() {
     kit::Shape("Rail", &stage.transform(), engine::MeshShape::Box, {x, 0.05f, 40},
                {0.15f, 0.1f, 100}, rail);
 
+  // One canvas, one panel per screen; the switcher shows one at a time.
   engine::GameObject& canvas = ui::RootCanvas("Canvas");
+  engine::Transform* ct = &canvas.transform();
+  auto& switcher = canvas.AddComponent<MenuScreenSwitcher>();
   auto& menu = canvas.AddComponent<MainMenuPlaceholder>();
-  ui::Label("Title", &canvas.transform(), {0.5f, 0.78f}, {0, 0}, {680, 160}, "Lane Dash", 110.0f,
-            Rgb(0xffd45e), engine::TextAnchor::MiddleCenter, true);
-  const ui::ButtonFace flat{.cornerRadius = 24.0f, .lip = false};
-  auto& play = ui::PushButton("Play Button", &canvas.transform(), {0.5f, 0.42f}, {0, 0}, {420, 130},
-                              Rgb(0x3fbf5f), "开始", 60.0f, 0.0f, flat);
-  play.AddListener(menu, "PlayGame");
-  auto& sample = ui::PushButton("Sample Button", &canvas.transform(), {0.5f, 0.28f}, {0, 0},
-                                {300, 90}, Rgb(0x5b7fd6), "sample", 36.0f, 0.0f, flat);
-  sample.AddListener(menu, "OpenSample");
+
+  const MainScreen main = BuildMainScreen(ct, switcher);
+  const UpgradesScreen upgrades = BuildUpgradesScreen(ct, switcher);
+  const CharactersScreen characters = BuildCharactersScreen(ct, switcher);
+  const StoreScreen store = BuildStoreScreen(ct, switcher);
+  const MissionsScreen missions = BuildMissionsScreen(ct, switcher);
+  const LeaderboardScreen leaderboard = BuildLeaderboardScreen(ct, switcher);
+  const SettingsScreen settingsScreen = BuildSettingsScreen(ct, switcher);
+  const ExitScreen exit = BuildExitScreen(ct, switcher);
+  auto screen = [&](MenuScreen s) -> engine::GameObject*& {
+    return switcher.screens[static_cast<std::size_t>(s)];
+  };
+  screen(MenuScreen::Main) = main.root;
+  screen(MenuScreen::Upgrades) = upgrades.frame.root;
+  screen(MenuScreen::Characters) = characters.frame.root;
+  screen(MenuScreen::Store) = store.frame.root;
+  screen(MenuScreen::Missions) = missions.frame.root;
+  screen(MenuScreen::Leaderboard) = leaderboard.frame.root;
+  screen(MenuScreen::Settings) = settingsScreen.frame.root;
+  screen(MenuScreen::Exit) = exit.root;
+
+  main.start->AddListener(menu, "PlayGame");
+  main.developer->AddListener(menu, "OpenSample");
+  exit.confirm->AddListener(menu, "Quit");
 
   // The menu music and the sound toggle (the saved flag silences the run too).
   engine::GameObject& soundObject = engine::CreateObject("SoundManager");
@@ -57,13 +84,12 @@ void BuildMainMenu() {
   sound.ButtonClickClip = sounds::Get(*engine::Engine::current(), sounds::kButtonClick);
   sound.MusicOnSprite = SoundOnIcon();
   sound.MusicOffSprite = SoundOffIcon();
-  auto& toggle = ui::PushButton("Music Button", &canvas.transform(), ui::kTopRight, {-30, -30},
-                                {290, 90}, Rgb(0x33496f), "", 34.0f, 0.0f, flat);
+  engine::Button& toggle = *main.musicToggle;
   engine::Image& icon =
       ui::Panel("Music Icon", &toggle.transform(), ui::kLeft, {22, 0}, {64, 64}, glm::vec4(1.0f));
   sound.MusicOnImage = &icon;
   sound.MusicOnText =
-      &ui::Label("Music Label", &toggle.transform(), ui::kRight, {-16, 0}, {190, 80}, "", 34.0f,
+      &ui::Label("Music Label", &toggle.transform(), ui::kRight, {-12, 0}, {170, 80}, "", 30.0f,
                  glm::vec4(1.0f), engine::TextAnchor::MiddleCenter, true);
   toggle.AddListener(sound, "Play_One_Shot_Clip");
   toggle.AddListener(sound, "Mute_Resume_Music");

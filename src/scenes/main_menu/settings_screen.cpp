@@ -1,0 +1,12 @@
+#include "scenes/main_menu/settings_screen.h"
+
+namespace ld::scenes {
+
+SettingsScreen BuildSettingsScreen(engine::Transform* canvas, MenuScreenSwitcher& switcher) {
+  SettingsScreen screen;
+  screen.frame =
+      BuildScreenFrame("Settings Screen", canvas, "SETTINGS", switcher, {.balances = false});
+  return screen;
+}
+
+}  // namespace ld::scenes

@@ -1,0 +1,99 @@
+// The main menu's screens: each screen button opens its screen alone, and its back button or the
+// back key brings the main panel back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/my_game.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/memory_store.h"
+#include "platform/prefs/player_prefs.h"
+#include "scenes/main_menu/menu_screen_switcher.h"
+#include "scenes/scene_registry.h"
+#include "support/ui_clicks.h"
+
+namespace ld {
+namespace {
+
+using scenes::MenuScreen;
+
+class MenuScreens : public ::testing::Test {
+ protected:
+  MenuScreens() {
+    prefs::PlayerPrefs::SetStore(&store_);
+    MyGame::gameState = MyGame::GameState::None;
+    scenes::RegisterScenes(engine_);
+    engine_.LoadScene("Main Menu");
+    engine_.Step(kDt);
+  }
+  ~MenuScreens() override { prefs::PlayerPrefs::SetStore(nullptr); }
+
+  void Click(const std::string& name) {
+    engine::GameObject* object = engine_.Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    const glm::vec2 at = testing::CenterOf(*object->GetComponent<engine::RectTransform>());
+    engine_.input().PressPrimary(at);
+    engine_.Step(kDt);
+    engine_.input().ReleasePrimary(at);
+    engine_.Step(kDt);
+  }
+  void Back() {
+    engine_.input().PressBack();
+    engine_.Step(kDt);
+  }
+  // The names of the screen panels that are shown.
+  std::string Shown() {
+    std::string shown;
+    for (engine::GameObject* screen : scenes::MenuScreenSwitcher::instance->screens)
+      if (screen->activeInHierarchy()) shown += (shown.empty() ? "" : ", ") + screen->name;
+    return shown;
+  }
+
+  static constexpr float kDt = 1.0f / 60.0f;
+  prefs::MemoryStore store_;
+  engine::Engine engine_;
+};
+
+TEST_F(MenuScreens, EachButtonOpensItsScreenAloneAndBackReturnsToTheMainPanel) {
+  ASSERT_NE(scenes::MenuScreenSwitcher::instance, nullptr);
+  EXPECT_EQ(Shown(), "Main Screen");
+  const struct {
+    const char* button;
+    const char* screen;
+  } kCases[] = {
+      {"Upgrades Button", "Upgrades Screen"}, {"Characters Button", "Characters Screen"},
+      {"Missions Button", "Missions Screen"}, {"Leaderboard Button", "Leaderboard Screen"},
+      {"Settings Button", "Settings Screen"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.button);
+    Click(c.button);
+    EXPECT_EQ(Shown(), c.screen);
+    Click(std::string(c.screen) + " Back");
+    EXPECT_EQ(Shown(), "Main Screen");
+    Click(c.button);
+    Back();
+    EXPECT_EQ(Shown(), "Main Screen") << "the back key leaves the screen, and only once";
+  }
+}
+
+TEST_F(MenuScreens, TheShopGoesBackToTheCharacterScreen) {
+  Click("Characters Button");
+  scenes::MenuScreenSwitcher::instance->ShowStore();
+  EXPECT_EQ(Shown(), "Store Screen");
+  Back();
+  EXPECT_EQ(Shown(), "Characters Screen");
+  Click("Characters Screen Back");
+  EXPECT_EQ(Shown(), "Main Screen");
+}
+
+TEST_F(MenuScreens, TheExitPanelHasAWayBack) {
+  Back();
+  for (int i = 0; i < 60; ++i) engine_.Step(kDt);  // the panel may come after a short delay
+  EXPECT_EQ(Shown(), "Exit Screen");
+  Click("Exit Back");
+  EXPECT_EQ(Shown(), "Main Screen");
+}
+
+}  // namespace
+}  // namespace ld
