@@ -6,41 +6,18 @@
 
 #include <SDL.h>
 
+#include "support/sdl_events.h"
+
 namespace {
 
 using ld::engine::InputState;
 using ld::sdl::InputMapper;
 
-SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    e.motion.x = x;
-    e.motion.y = y;
-    e.motion.which = which;
-  } else {
-    e.button.x = x;
-    e.button.y = y;
-    e.button.button = button;
-    e.button.which = which;
-  }
-  return e;
-}
+using ld::testing::sdl_events::Finger;
+using ld::testing::sdl_events::Mouse;
 
 SDL_Event Key(SDL_Scancode code) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.scancode = code;
-  return e;
-}
-
-SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID id) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  e.tfinger.fingerId = id;
-  return e;
+  return ld::testing::sdl_events::Key(SDL_KEYDOWN, code);
 }
 
 class InputMapperTest : public ::testing::Test {

@@ -3,6 +3,23 @@
 #include <SDL.h>
 
 namespace ld::sdl {
+namespace {
+
+// Phones have SDL turn mouse events into touches as well (SDL_HINT_MOUSE_TOUCH_EVENTS): the mouse
+// events already drive the pointer, so those touches would press it a second time.
+bool MouseMadeTouch(const SDL_Event& event) {
+  return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
+}
+
+}  // namespace
+
+void InputMapper::ApplyPlatformHints() {
+  // Untrapped, Android's back key finishes the activity instead of reaching the game as
+  // SDL_SCANCODE_AC_BACK, and the menus could never show their exit panel.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // One source per press: a mouse drives the pointer through its own events, not as a touch too.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
 
 void InputMapper::SetSizes(glm::ivec2 window, glm::ivec2 drawable) {
   windowSize_ = glm::max(glm::vec2(window), glm::vec2(1.0f));
@@ -63,6 +80,7 @@ void InputMapper::Handle(const SDL_Event& event, engine::InputState& input) {
       input.MovePrimary(ToPixels(float(event.motion.x), float(event.motion.y)));
       break;
     case SDL_FINGERDOWN:
+      if (MouseMadeTouch(event)) break;
       if (fingerDown_ || mouseDown_) break;  // only the first finger is the pointer
       fingerDown_ = true;
       finger_ = event.tfinger.fingerId;
@@ -70,10 +88,12 @@ void InputMapper::Handle(const SDL_Event& event, engine::InputState& input) {
           ToPixels(event.tfinger.x * windowSize_.x, event.tfinger.y * windowSize_.y));
       break;
     case SDL_FINGERMOTION:
+      if (MouseMadeTouch(event)) break;
       if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
       input.MovePrimary(ToPixels(event.tfinger.x * windowSize_.x, event.tfinger.y * windowSize_.y));
       break;
     case SDL_FINGERUP:
+      if (MouseMadeTouch(event)) break;
       if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
       fingerDown_ = false;
       input.ReleasePrimary(

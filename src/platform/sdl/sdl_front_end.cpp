@@ -24,7 +24,10 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 
 struct SdlVideo {
   bool ok = false;
-  SdlVideo() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+  SdlVideo() {
+    InputMapper::ApplyPlatformHints();
+    ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
   ~SdlVideo() {
     if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
