@@ -6,8 +6,10 @@
 #include "app/command_line.h"
 #include "app/session.h"
 #include "core/input_script.h"
+#include "platform/prefs/platform_data_folder.h"
 #ifdef LD_HAVE_SDL
 #include "platform/sdl/sdl_front_end.h"
+#include "platform/sdl/sdl_pref_folder.h"
 #endif
 
 namespace {
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
     }
   }
 
+#ifdef LD_HAVE_SDL
+  // Where no XDG folder is (a phone), the saves go to the folder SDL knows for the app.
+  ld::prefs::SetPlatformDataFolder(&ld::sdl::SdlPrefFolder);
+#endif
   ld::app::SessionOptions sessionOptions;
   sessionOptions.seed = seed;
   sessionOptions.prefsPath = options.prefsPath;

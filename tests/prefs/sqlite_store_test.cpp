@@ -14,6 +14,7 @@
 
 #include "platform/prefs/player_prefs.h"
 #include "prefs_log_capture.h"
+#include "support/scoped_env.h"
 
 namespace ld::prefs {
 namespace {
@@ -298,26 +299,7 @@ TEST_F(SqliteStoreTest, TypedLayerOnTheSqliteStore) {
   PlayerPrefs::SetStore(nullptr);
 }
 
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using ld::testing::ScopedEnv;
 
 TEST(PrefsPath, OverrideThenEnvironmentThenDefault) {
   ScopedEnv home("HOME", "/home/runner");

@@ -11,6 +11,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/prefs/platform_data_folder.h"
 #include "platform/prefs/prefs_log.h"
 
 namespace ld::prefs {
@@ -343,9 +344,14 @@ fs::path DefaultPrefsPath() {
   // XDG asks for an absolute path; a relative one is ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
     return fs::path(xdg) / "lanedash" / "prefs.db";
+#if defined(__unix__) && !defined(__ANDROID__)
   if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
     return fs::path(home) / ".local" / "share" / "lanedash" / "prefs.db";
-  Log("neither XDG_DATA_HOME nor HOME is set; using prefs.db in the working folder");
+#endif
+  // Phones and other desktops keep app files where the platform says (Android: internal storage).
+  if (const fs::path folder = PlatformDataFolder(); !folder.empty()) return folder / "prefs.db";
+  Log("no data folder (XDG_DATA_HOME, HOME or the platform's); using prefs.db in the working "
+      "folder");
   return fs::path("prefs.db");
 }
 

@@ -67,7 +67,8 @@ class SqliteStore final : public Store {
   bool commitFailing_ = false;  // logs a failing commit once per run of failures
 };
 
-// The default file: $XDG_DATA_HOME/lanedash/prefs.db, else ~/.local/share/lanedash/prefs.db.
+// The default file: $XDG_DATA_HOME/lanedash/prefs.db, else (on XDG systems) under
+// ~/.local/share/lanedash/, else in the platform's data folder (PlatformDataFolder()).
 std::filesystem::path DefaultPrefsPath();
 // The file to use: an explicit override (the --prefs flag) when not empty, else $LANEDASH_PREFS
 // when set and not empty, else the default.
