@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/argument_checks.h"
 #include "app/command_line.h"
 #include "app/session.h"
 #include "core/input_script.h"
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(ld::app::Usage().c_str(), stdout);
     return 0;
+  }
+  // Everything is checked before anything is opened: a refused command line leaves no trace.
+  if (const std::string problem = ld::app::CheckArguments(options); !problem.empty()) {
+    std::fprintf(stderr, "lanedash: %s\n%s", problem.c_str(), ld::app::Usage().c_str());
+    return 2;
   }
 
   // --input and --record: a script played into the input, and the session written as one.

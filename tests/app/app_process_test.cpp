@@ -44,11 +44,19 @@ fs::path TempDir() {
   return dir;
 }
 
+// The home folder every run of the game sees: the player's own saves are never in reach, even when
+// a run is not given --prefs.
+fs::path TestHome() {
+  return TempDir() / "home";
+}
+
 // Runs the game with `args` (already quoted) behind an environment prefix, capturing stderr.
 RunResult RunGame(const std::string& envPrefix, const std::string& args) {
   static int counter = 0;
   const fs::path err = TempDir() / ("stderr_" + std::to_string(counter++) + ".txt");
+  fs::create_directories(TestHome());
   const std::string command =
+      "env -u XDG_DATA_HOME -u LANEDASH_PREFS HOME=" + Quote(TestHome().string()) + " " +
       envPrefix + " " + Quote(LD_APP_BINARY) + " " + args + " >/dev/null 2>" + Quote(err.string());
   const int status = std::system(command.c_str());
   RunResult result;
@@ -310,11 +318,19 @@ TEST(AppCommandLine, BadArgumentsPrintUsageAndExit2) {
       "--headless --frames 5 --screenshot out.png",
       "--screenshot out.png",
       "--now 2026-13-01T00:00:00",
+      // Outputs that could not be written are refused at the start, not after the session.
+      "--frames 5 --screenshot /nonexistent/folder/shot.png",
+      "--frames 5 --screenshot /",
+      "--headless --frames 5 --record /nonexistent/folder/session.txt",
   };
+  fs::remove_all(TestHome());
   for (const std::string& args : cases) {
     const RunResult run = RunGame(SanitizerEnv(), args);
     EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.err;
     EXPECT_NE(run.err.find("usage: lanedash"), std::string::npos) << args;
+    // A refused command line opens nothing: no saves appear in the (test's) home folder.
+    EXPECT_TRUE(fs::is_empty(TestHome())) << args << " made files in the home folder";
+    fs::remove_all(TestHome());
   }
   const RunResult help = RunGame(SanitizerEnv(), "--help");
   EXPECT_EQ(help.exitCode, 0);
