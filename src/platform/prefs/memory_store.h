@@ -30,6 +30,7 @@ class MemoryStore : public Store {
   const Entry* Find(std::string_view key) const;
   void Put(std::string_view key, const Entry& entry);
   std::size_t size() const { return entries_.size(); }
+  const std::map<std::string, Entry, std::less<>>& entries() const { return entries_; }
   void Clear() { entries_.clear(); }
 
  private:

@@ -53,6 +53,21 @@ bool MoveIfPresent(const fs::path& from, const fs::path& to) {
   return !ec;
 }
 
+// Opening may wait a little for another process's lock (it happens once, before the first frame);
+// commits never wait.
+constexpr int kOpenBusyMs = 1000;
+// Patience for the last try at close, when the session is over and no frame waits on it.
+constexpr int kCloseBusyMs = 2000;
+// The write-ahead log is folded into the file once it holds this many pages and cut back to this
+// size: a few small commits a run need only a few pages, and a nearly full disk has room for a
+// small log where the default (about 4 MB before the first fold) does not fit.
+constexpr int kWalPages = 16;
+constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=131072";
+
+std::string Plural(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(fs::path path) : path_(std::move(path)) {
@@ -61,12 +76,25 @@ SqliteStore::SqliteStore(fs::path path) : path_(std::move(path)) {
     fs::create_directories(path_.parent_path(), ec);
     if (ec) Log("cannot create " + path_.parent_path().string() + ": " + ec.message());
   }
+  std::string holder;
+  if (lock_.Acquire(path_, holder) == StoreLock::Result::HeldByOther) {
+    secondCopy_ = true;
+    Log("another copy of the game" + (holder.empty() ? std::string() : " (" + holder + ")") +
+        " is using " + path_.string() +
+        "; this copy reads the progress saved there but does not save its own");
+    ReadWhileHeld();
+    return;
+  }
   if (Open()) return;
-  // A file we cannot lock, open or write (another running copy of the game holds it, a read-only
-  // folder, a full disk) is not damaged: setting it aside would hide the player's progress. Such a
-  // file is read as it lies, if it can be, and left alone.
-  if (environmentFault_) {
-    // Not while another copy of the game may be writing it: a read without locks could be torn.
+  if (!shapeFault_.empty()) {
+    // Whatever happens to the fresh file, the values read stay in memory for this session.
+    CarryIntoFreshFile();
+    if (persistent()) return;
+  } else if (environmentFault_) {
+    // A file we cannot lock, open or write (another running copy of the game holds it, a read-only
+    // folder, a full disk) is not damaged: setting it aside would hide the player's progress. Such
+    // a file is read as it lies, if it can be, and left alone. Not while another process may be
+    // writing it: a read without locks could be torn.
     if (!busy_ && ReadAsItLies()) return;
   } else {
     SetAside();
@@ -76,17 +104,37 @@ SqliteStore::SqliteStore(fs::path path) : path_(std::move(path)) {
 }
 
 SqliteStore::~SqliteStore() {
-  if (!dirty_.empty())
-    Log(std::to_string(dirty_.size()) + " uncommitted preference writes dropped at close");
+  if (!dirty_.empty() && db_ && commitFailing_) {
+    // What is pending includes the writes of frames whose commits failed; losing them because the
+    // window closed would be a silent loss.
+    // Writes an earlier frame could not save: the session is over, so this try may wait.
+    sqlite3_busy_timeout(db_, kCloseBusyMs);
+    Checkpoint();  // a full disk may find room once the log is folded in
+    Commit();
+  }
+  if (db_) Checkpoint();
+  if (failedCommits_ > 0)
+    Log("saving the preferences failed " +
+        Plural(static_cast<std::size_t>(failedCommits_), "time", "times") + " in this session" +
+        (dirty_.empty() ? "; everything was saved in the end" : ""));
+  if (!dirty_.empty()) {
+    const std::string why = secondCopy_         ? "another copy of the game holds " + path_.string()
+                            : !failure_.empty() ? failure_
+                            : db_               ? "closed before the frame's commit"
+                                                : "no usable file";
+    Log(Plural(dirty_.size(), "preference write was", "preference writes were") +
+        " not saved at close (" + why + ")");
+  }
   Close();
 }
 
-bool SqliteStore::Exec(const char* sql) {
+bool SqliteStore::Exec(const char* sql, bool quiet) {
   char* error = nullptr;
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
   if (rc == SQLITE_OK) return true;
   NoteError(rc);
-  Log(std::string(path_.string()) + ": " + sql + ": " + (error ? error : sqlite3_errmsg(db_)));
+  lastError_ = error ? error : sqlite3_errmsg(db_);
+  if (!quiet) Log(std::string(path_.string()) + ": " + sql + ": " + lastError_);
   sqlite3_free(error);
   return false;
 }
@@ -116,6 +164,7 @@ void SqliteStore::NoteError(int rc) {
 }
 
 bool SqliteStore::Open() {
+  shapeFault_.clear();
   cache_.Clear();
   dirty_.clear();
   environmentFault_ = false;
@@ -128,7 +177,7 @@ bool SqliteStore::Open() {
     Close();
     return false;
   }
-  sqlite3_busy_timeout(db_, 200);
+  sqlite3_busy_timeout(db_, kOpenBusyMs);
 
   // The integrity check is the first read, so it is also where "not a database" shows up.
   bool healthy = false;
@@ -155,21 +204,62 @@ bool SqliteStore::Open() {
   }
 
   healthy = healthy && Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
+            Exec(kJournalLimit) &&
             Exec(
                 "CREATE TABLE IF NOT EXISTS prefs ("
                 "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value INTEGER NOT NULL)") &&
-            Load() &&
-            sqlite3_prepare_v2(db_,
-                               "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, "
-                               "value = excluded.value",
-                               -1, &upsert_, nullptr) == SQLITE_OK;
+            Load();
+  if (healthy && sqlite3_prepare_v2(db_,
+                                    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, "
+                                    "value = excluded.value",
+                                    -1, &upsert_, nullptr) != SQLITE_OK) {
+    // Readable but not ours to write (the key lost its uniqueness, the table became a view): the
+    // values read so far are kept for a fresh file.
+    shapeFault_ = sqlite3_errmsg(db_);
+    Close();
+    return false;
+  }
   if (!healthy) {
     Close();
     cache_.Clear();
     return false;
   }
+  sqlite3_wal_autocheckpoint(db_, kWalPages);
+  sqlite3_busy_timeout(db_, 0);  // from here on a busy file fails a commit at once
   return true;
+}
+
+void SqliteStore::CarryIntoFreshFile() {
+  const MemoryStore carried = cache_;
+  const std::string why = shapeFault_;
+  shapeFault_.clear();
+  SetAside();
+  const bool opened = Open();
+  for (const auto& [key, entry] : carried.entries()) {
+    cache_.Put(key, entry);
+    Touch(key);
+  }
+  if (!opened) {
+    Log(path_.string() + " holds a preferences table of another shape (" + why +
+        ") and no fresh file can be made; its values are used in memory only");
+    return;
+  }
+  const bool saved = Commit();
+  Log(path_.string() + " holds a preferences table of another shape (" + why + "); " +
+      Plural(carried.size(), "value was", "values were") + " carried into a fresh file" +
+      (saved ? "" : " (not saved yet)") +
+      (setAside_.empty() ? std::string() : "; the original is kept as " + setAside_.string()));
+}
+
+void SqliteStore::ReadWhileHeld() {
+  // A read-only handle sees the last commit of the copy that writes, never a half of one.
+  cache_.Clear();
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db_, kOpenBusyMs);
+    if (!Load()) cache_.Clear();
+  }
+  Close();
 }
 
 bool SqliteStore::Load() {
@@ -305,39 +395,79 @@ void SqliteStore::SetFloat(std::string_view key, float value) {
   Touch(key);
 }
 
-bool SqliteStore::Commit() {
-  if (dirty_.empty()) return true;
-  if (!db_) {
-    if (!commitFailing_) Log("preferences are not being saved (no usable file)");
-    commitFailing_ = true;
-    return false;
-  }
-  bool ok = Exec("BEGIN IMMEDIATE");
+SaveState SqliteStore::saveState() const {
+  if (secondCopy_) return SaveState::SecondCopy;
+  if (!db_) return SaveState::NotSaving;
+  return commitFailing_ ? SaveState::Retrying : SaveState::Saving;
+}
+
+bool SqliteStore::TryCommit() {
+  // Quiet: a failing commit is retried every frame and must not fill the log.
+  bool ok = Exec("BEGIN IMMEDIATE", true);
   for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
     const Entry* entry = cache_.Find(*it);
     if (!entry) continue;
     const std::int64_t value =
         entry->kind == EntryKind::Int ? entry->intValue : FloatBits(entry->floatValue);
     sqlite3_reset(upsert_);
-    ok = sqlite3_bind_text(upsert_, 1, it->data(), static_cast<int>(it->size()),
-                           SQLITE_TRANSIENT) == SQLITE_OK &&
-         sqlite3_bind_int(upsert_, 2, static_cast<int>(entry->kind)) == SQLITE_OK &&
-         sqlite3_bind_int64(upsert_, 3, value) == SQLITE_OK && sqlite3_step(upsert_) == SQLITE_DONE;
-    if (!ok) Log("writing \"" + *it + "\" failed: " + sqlite3_errmsg(db_));
+    int rc =
+        sqlite3_bind_text(upsert_, 1, it->data(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 2, static_cast<int>(entry->kind));
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 3, value);
+    if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
+    ok = rc == SQLITE_DONE;
+    if (!ok) {
+      NoteError(rc);
+      lastError_ = "writing \"" + *it + "\": " + sqlite3_errmsg(db_);
+    }
   }
   sqlite3_reset(upsert_);
-  ok = ok && Exec("COMMIT");
-  if (!ok) {
-    // Nothing of this frame is saved; the writes stay pending and go with the next commit.
-    if (sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
-    if (!commitFailing_) Log("saving the preferences failed; will retry");
+  ok = ok && Exec("COMMIT", true);
+  if (!ok && sqlite3_get_autocommit(db_) == 0) {
+    const std::string why = lastError_;
+    Exec("ROLLBACK", true);
+    lastError_ = why;
+  }
+  return ok;
+}
+
+bool SqliteStore::Commit() {
+  if (dirty_.empty()) return true;
+  if (secondCopy_) return false;  // said once when the store opened
+  if (!db_) {
+    if (!commitFailing_) Log("preferences are not being saved (no usable file)");
     commitFailing_ = true;
     return false;
   }
-  if (commitFailing_) Log("saving the preferences works again");
+  if (!TryCommit()) {
+    // Nothing of this frame is saved; the writes stay pending and go with the next commit, whole.
+    ++failedCommits_;
+    ++failingRun_;
+    failure_ = lastError_;
+    if (!commitFailing_)
+      Log("saving the preferences failed (" + failure_ + "); " +
+          Plural(dirty_.size(), "write is", "writes are") + " kept and retried every frame");
+    commitFailing_ = true;
+    // A full disk may have room for this commit once the log's pages are folded into the file.
+    if (sqlite3_extended_errcode(db_) == SQLITE_FULL ||
+        (sqlite3_errcode(db_) & 0xff) == SQLITE_FULL)
+      Checkpoint();
+    return false;
+  }
+  if (commitFailing_)
+    Log("saving the preferences works again (after " +
+        Plural(static_cast<std::size_t>(failingRun_), "failed try", "failed tries") + ")");
   commitFailing_ = false;
+  failingRun_ = 0;
+  failure_.clear();
   dirty_.clear();
   return true;
+}
+
+bool SqliteStore::Checkpoint() {
+  if (!db_) return false;
+  return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+         SQLITE_OK;
 }
 
 fs::path DefaultPrefsPath() {

@@ -4,27 +4,48 @@
 // writes are seen by the next read at once and reach the file only in Commit(), all in one
 // transaction, so the writes of a frame land together or not at all.
 //
-// Opening never fails: a file that is not a database, fails its integrity check or holds a table
-// of another shape is renamed aside (prefs.db.corrupt-<timestamp>), logged, and replaced by a fresh
-// store. A file that is sound but cannot be written or locked is read and left alone. When no file
-// can be used at all the store keeps working in memory and Commit() reports false.
+// One writer per file: the store holds the file's lock (StoreLock) while it is open. A second copy
+// of the game on the same file reads what the first has saved and plays on without saving, and
+// says so, rather than overwrite the first copy's totals with its own.
+//
+// Commit() never waits: a file busy in another process or a full disk fails the commit at once,
+// and the writes stay pending and go with the next commit, whole, until they land. The failure is
+// logged once (and its count at close); the write-ahead log is kept small so that a nearly full
+// disk keeps saving.
+//
+// Opening never fails: a file that is not a database or fails its integrity check is renamed aside
+// (prefs.db.corrupt-<timestamp>), logged, and replaced by a fresh store; one that is readable but
+// holds a table of another shape has its values carried into the fresh file first. A file that is
+// sound but cannot be written or locked is read and left alone. When no file can be used at all
+// the store keeps working in memory and Commit() reports false.
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/store.h"
+#include "platform/prefs/store_lock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace ld::prefs {
 
+// Whether what the player does is being saved, for the notice the window shows.
+enum class SaveState {
+  Saving,      // every commit lands (or nothing is pending)
+  Retrying,    // commits are failing (busy file, full disk); the writes are kept and retried
+  SecondCopy,  // another running copy holds the file: this one does not save
+  NotSaving,   // no file can be written (read-only, unusable location): kept in memory only
+};
+
 class SqliteStore final : public Store {
  public:
   explicit SqliteStore(std::filesystem::path path);
-  // Does not commit: the app commits at the end of every frame and at quit, and closing in the
-  // middle of a frame must not save half of it. Uncommitted writes are logged and dropped.
+  // Does not commit on its own account (the app commits at the end of every frame and at quit,
+  // and closing in the middle of a frame must not save half of it), except that writes which
+  // earlier commits failed to save get one last, patient try; whatever is still unsaved, and how
+  // often saving failed, is logged with its count.
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -35,10 +56,20 @@ class SqliteStore final : public Store {
   void SetInt(std::string_view key, std::int32_t value) override;
   void SetFloat(std::string_view key, float value) override;
   bool Commit() override;
+  // Folds the write-ahead log into the file and truncates it, without waiting for other readers
+  // (the app calls it when it goes to the background); false when that could not be done now.
+  bool Checkpoint();
 
   const std::filesystem::path& path() const { return path_; }
-  // False when the store runs in memory only (no usable file).
+  // False when the store runs in memory only (no usable file, or another copy holds it).
   bool persistent() const { return db_ != nullptr; }
+  SaveState saveState() const;
+  // Why commits fail, while they do (the last error's text); empty otherwise.
+  const std::string& failure() const { return failure_; }
+  // Commits that failed over this store's life, and those in the current run of failures.
+  long failedCommits() const { return failedCommits_; }
+  // Another process holds the file's lock: this copy reads but never writes.
+  bool secondCopy() const { return secondCopy_; }
   // Where a damaged file was put aside when this store opened; empty when none was.
   const std::filesystem::path& setAsidePath() const { return setAside_; }
   std::size_t pendingWrites() const { return dirty_.size(); }
@@ -48,14 +79,21 @@ class SqliteStore final : public Store {
   bool Load();
   // Reads a file that cannot be opened for writing, without locks, then closes it again.
   bool ReadAsItLies();
+  // Reads the file another copy of the game is writing (a consistent snapshot), then closes it.
+  void ReadWhileHeld();
+  // A sound file whose table has another shape: its values go into a fresh file.
+  void CarryIntoFreshFile();
   void Close();
   void SetAside();
-  bool Exec(const char* sql);
+  // Runs `sql`; on failure remembers the error (and logs it unless `quiet`).
+  bool Exec(const char* sql, bool quiet = false);
+  bool TryCommit();
   void Touch(std::string_view key);
   void NoteError(int rc);
 
   std::filesystem::path path_;
   std::filesystem::path setAside_;
+  StoreLock lock_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   MemoryStore cache_;
@@ -64,7 +102,14 @@ class SqliteStore final : public Store {
   // read-only folder, a full disk), among them another process holding the file.
   bool environmentFault_ = false;
   bool busy_ = false;
-  bool commitFailing_ = false;  // logs a failing commit once per run of failures
+  // The table is readable but cannot be written as ours (no key, a view): why, when so.
+  std::string shapeFault_;
+  bool secondCopy_ = false;
+  bool commitFailing_ = false;  // a run of failing commits is logged once, at its start
+  long failedCommits_ = 0;
+  long failingRun_ = 0;
+  std::string failure_;
+  std::string lastError_;
 };
 
 // The default file: $XDG_DATA_HOME/lanedash/prefs.db, else (on XDG systems) under

@@ -1,0 +1,286 @@
+// The store under pressure: a second copy of the game on the same file, a crash while holding it,
+// another process holding the write lock, a file that cannot grow, and a table of another shape.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "platform/prefs/sqlite_store.h"
+#include "prefs_log_capture.h"
+
+namespace ld::prefs {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreContention : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("lanedash-contention-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = dir / "prefs.db";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  int LinesWith(std::string_view text) const {
+    return static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(), [&](const auto& l) {
+      return l.find(text) != std::string::npos;
+    }));
+  }
+
+  static std::uintmax_t SizeOf(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    return ec ? 0 : size;
+  }
+
+  fs::path dir;
+  fs::path path;
+  testing::PrefsLogCapture log;
+};
+
+TEST_F(StoreContention, ASecondCopyReadsButNeverWrites) {
+  SqliteStore first(path);
+  first.SetInt("TotalCoins", 10);
+  ASSERT_TRUE(first.Commit());
+  {
+    SqliteStore second(path);
+    EXPECT_TRUE(second.secondCopy());
+    EXPECT_EQ(second.saveState(), SaveState::SecondCopy);
+    EXPECT_EQ(second.GetInt("TotalCoins"), 10);  // what the first copy had saved
+    EXPECT_TRUE(log.Contains("another copy of the game (process " + std::to_string(::getpid())));
+    second.SetInt("TotalCoins", 999);
+    EXPECT_EQ(second.GetInt("TotalCoins"), 999);  // it plays on with its own values
+    EXPECT_FALSE(second.Commit());
+    first.SetInt("TotalCoins", 20);
+    EXPECT_TRUE(first.Commit());
+  }
+  EXPECT_TRUE(log.Contains("not saved at close (another copy of the game holds"));
+  EXPECT_EQ(first.saveState(), SaveState::Saving);
+  first.SetInt("GP", 1);
+  EXPECT_TRUE(first.Commit());
+  SqliteStore after(path);  // in the same process, while the first is open: still a second copy
+  EXPECT_TRUE(after.secondCopy());
+  EXPECT_EQ(after.GetInt("TotalCoins"), 20);
+  EXPECT_EQ(after.GetInt("GP"), 1);
+}
+
+TEST_F(StoreContention, TheLockDiesWithItsProcess) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    SqliteStore store(path);
+    store.SetInt("TotalCoins", 7);
+    const bool committed = store.Commit() && !store.secondCopy();
+    if (committed) ::raise(SIGKILL);  // no destructor, no unlock: as a crash leaves it
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not open and commit";
+  SqliteStore store(path);
+  EXPECT_FALSE(store.secondCopy());
+  EXPECT_EQ(store.GetInt("TotalCoins"), 7);
+  store.SetInt("TotalCoins", 8);
+  EXPECT_TRUE(store.Commit());
+}
+
+// Another process holds the file's write lock (a backup tool, a database browser): commits fail
+// at once, keep their writes, log once, and land whole once the lock is gone.
+TEST_F(StoreContention, ABusyFileFailsCommitsAtOnceAndTheyLandLater) {
+  SqliteStore store(path);
+  store.SetInt("TotalCoins", 1);
+  ASSERT_TRUE(store.Commit());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('Other', 0, 5)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  // The lock is let go a little later. A commit that waited for it (as a busy timeout does) would
+  // then succeed; one that does not wait fails while the lock is held.
+  std::atomic<bool> released{false};
+  std::thread holder([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    released = true;
+  });
+  store.SetInt("TotalCoins", 2);  // one frame's writes, a summary say
+  store.SetInt("TotalDiamonds", 3);
+  const bool landed = store.Commit();
+  const bool wasHeld = !released;
+  holder.join();
+  sqlite3_close(other);
+  ASSERT_TRUE(wasHeld) << "the lock went before the commit was tried; nothing was tested";
+  EXPECT_FALSE(landed) << "the commit waited for the other process";
+  EXPECT_EQ(store.saveState(), SaveState::Retrying);
+  EXPECT_EQ(store.pendingWrites(), 2u);
+  EXPECT_NE(store.failure().find("locked"), std::string::npos) << store.failure();
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(store.saveState(), SaveState::Saving);
+  EXPECT_TRUE(log.Contains("works again"));
+  SqliteStore after(dir / "other-name.db");  // (a second store must not disturb the first)
+  EXPECT_EQ(after.GetInt("TotalCoins"), 0);
+}
+
+TEST_F(StoreContention, AFailingCommitIsLoggedOnceAndCountedAtClose) {
+  {
+    SqliteStore store(path);
+    store.SetInt("TotalCoins", 1);
+    ASSERT_TRUE(store.Commit());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int frame = 0; frame < 500; ++frame) {
+      store.SetInt("TotalCoins", 2 + frame);
+      EXPECT_FALSE(store.Commit());
+    }
+    EXPECT_EQ(LinesWith("saving the preferences failed"), 1) << log.lines.size() << " lines";
+    EXPECT_EQ(store.failedCommits(), 500);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_TRUE(log.Contains("works again (after 500 failed tries)"));
+    EXPECT_LT(log.lines.size(), 5u);
+  }
+  EXPECT_TRUE(log.Contains("failed 500 times in this session; everything was saved in the end"));
+  SqliteStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("TotalCoins"), 501);
+}
+
+TEST_F(StoreContention, WritesStillPendingAtCloseGetAPatientTryAndAreNeverDroppedSilently) {
+  sqlite3* other = nullptr;
+  {
+    SqliteStore store(path);
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("TotalCoins", 40);
+    EXPECT_FALSE(store.Commit());
+    // Held on; let go while the store closes.
+    std::thread holder([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    holder.detach();
+  }
+  sqlite3_close(other);
+  EXPECT_FALSE(log.Contains("not saved at close"));
+  SqliteStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("TotalCoins"), 40);
+}
+
+TEST_F(StoreContention, TheWriteAheadLogStaysSmall) {
+  SqliteStore store(path);
+  fs::path wal = path;
+  wal += "-wal";
+  std::uintmax_t largest = 0;
+  for (int frame = 0; frame < 3000; ++frame) {
+    // A run's summary writes a handful of keys; other frames write one or two.
+    for (int k = 0; k < 6; ++k) store.SetInt("Key" + std::to_string((frame * 7 + k) % 200), frame);
+    ASSERT_TRUE(store.Commit());
+    largest = std::max(largest, SizeOf(wal));
+  }
+  EXPECT_LT(largest, 256u * 1024u) << "the log grew to " << largest << " bytes";
+  EXPECT_TRUE(store.Checkpoint());
+  EXPECT_EQ(SizeOf(wal), 0u);
+}
+
+// A disk with little room: here a file-size limit on the process, in a child. Writes that do not
+// fit are kept and retried, and land once there is room again.
+TEST_F(StoreContention, AFileThatCannotGrowKeepsItsWritesUntilThereIsRoom) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing the process
+    int failed = 0;
+    {
+      SqliteStore store(path);
+      store.SetInt("TotalCoins", 1);
+      if (!store.Commit()) _exit(10);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      rlimit tight = limit;
+      tight.rlim_cur = 96 * 1024;
+      ::setrlimit(RLIMIT_FSIZE, &tight);
+      // Many small frames fit in a small log...
+      for (int frame = 0; frame < 2000; ++frame) {
+        store.SetInt("TotalCoins", frame);
+        if (!store.Commit()) ++failed;
+      }
+      if (failed > 0) _exit(11);
+      // ...but one frame of thousands of new keys does not fit in the file.
+      for (int k = 0; k < 6000; ++k) store.SetInt("Big" + std::to_string(k), k);
+      for (int frame = 0; frame < 20; ++frame)
+        if (store.Commit()) _exit(12);
+      if (store.saveState() != SaveState::Retrying || store.pendingWrites() < 6000) _exit(13);
+      ::setrlimit(RLIMIT_FSIZE, &limit);  // room again
+      if (!store.Commit()) _exit(14);
+    }
+    SqliteStore reopened(path);
+    _exit(reopened.GetInt("Big5999") == 5999 && reopened.GetInt("TotalCoins") == 1999 ? 0 : 15);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 first commit, 11 small frames did not fit, 12 the big "
+                                       "frame fitted, 13 not kept, 14 not saved with room, 15 "
+                                       "lost on reopen";
+}
+
+TEST_F(StoreContention, ATableOfAnotherShapeHasItsValuesCarriedIntoAFreshFile) {
+  const struct {
+    const char* what;
+    const char* sql;
+    const char* reason;
+  } cases[] = {
+      {"lost its key",
+       "CREATE TABLE prefs (key TEXT, kind INTEGER, value INTEGER);"
+       "INSERT INTO prefs VALUES ('TotalCoins', 0, 321), ('Booster', 1, 1065353216);",
+       "ON CONFLICT"},
+      {"became a view",
+       "CREATE TABLE old (key TEXT, kind INTEGER, value INTEGER);"
+       "INSERT INTO old VALUES ('TotalCoins', 0, 321), ('Booster', 1, 1065353216);"
+       "CREATE VIEW prefs AS SELECT * FROM old;",
+       "view"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log.lines.clear();
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    {
+      SqliteStore store(path);
+      EXPECT_TRUE(store.persistent());
+      EXPECT_EQ(store.GetInt("TotalCoins"), 321);
+      EXPECT_EQ(store.GetFloat("Booster"), 1.0f);
+      ASSERT_FALSE(store.setAsidePath().empty());
+      EXPECT_TRUE(fs::exists(store.setAsidePath()));
+      EXPECT_TRUE(log.Contains("another shape")) << (log.lines.empty() ? "" : log.lines.back());
+      EXPECT_TRUE(log.Contains(c.reason)) << (log.lines.empty() ? "" : log.lines.back());
+      EXPECT_TRUE(log.Contains("2 values were carried"));
+    }
+    SqliteStore reopened(path);
+    EXPECT_TRUE(reopened.setAsidePath().empty());
+    EXPECT_EQ(reopened.GetInt("TotalCoins"), 321);
+    reopened.SetInt("TotalCoins", 322);
+    EXPECT_TRUE(reopened.Commit());
+  }
+}
+
+}  // namespace
+}  // namespace ld::prefs
