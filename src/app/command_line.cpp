@@ -37,6 +37,7 @@ std::string Usage() {
          "  --record FILE      write this session's input and frame times, to replay it\n"
          "  --bot              the autopilot plays the run\n"
          "  --now DATE         start at this local date and time, e.g. 2026-12-24T23:59:05\n"
+         "  --stats            print frame times, draw calls, start-up and memory at the end\n"
          "  --help             this text\n"
          "play: swipe with the mouse or a finger, or use the arrow keys / WASD; Escape is back\n";
 }
@@ -71,6 +72,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (flag == "--bot") {
       options.bot = true;
+    } else if (flag == "--stats") {
+      options.stats = true;
     } else if (!takesValue) {
       return fail("unknown option " + args[i]);
     } else if (!needValue()) {

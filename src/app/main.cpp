@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
   // A counted run steps fixed frames so that it, and its screenshot, are repeatable.
   window.fixedStep = options.frames >= 0 || driver.playing();
   window.finalScreenshot = options.screenshot;
+  window.stats = options.stats;
   window.onBackground = [&session] { session.Commit(); };
   window.overlayText = [&session] { return session.OverlayText(); };
   if (scripted) {

@@ -11,6 +11,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/ui.h"
+#include "platform/sdl/draw_tally.h"
 #include "platform/sdl/mesh_library.h"
 #include "platform/sdl/text_cache.h"
 
@@ -226,6 +227,7 @@ void SceneRenderer::DrawMesh(engine::MeshShape shape, int level, const glm::mat4
   const Mesh& mesh = meshes_[ShapeIndex(shape)][std::clamp(level, 0, kLevels - 1)];
   glBindVertexArray(mesh.vao);
   glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+  DrawTally::frame().Add(mesh.count);
 }
 
 void SceneRenderer::UpdateCurve(engine::Engine& engine) {

@@ -10,6 +10,9 @@
 #include <SDL_ttf.h>
 
 #include "platform/engine/log.h"
+#include "platform/sdl/draw_tally.h"
+#include "platform/sdl/frame_stats.h"
+#include "platform/sdl/frame_time_overlay.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/scene_renderer.h"
@@ -66,6 +69,7 @@ const char* DefaultFontPath() {
 }
 
 int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
+  FrameStats stats;
   // Without a display SDL falls back to its offscreen driver, which would "run" a window nobody
   // sees; only a driver asked for by name (SDL_VIDEODRIVER) may be one without a screen.
   const char* requested = std::getenv("SDL_VIDEODRIVER");
@@ -147,7 +151,9 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     int exitCode = 0;
     bool running = true;
     bool minimized = false;
+    FrameTimeOverlay frameTimeOverlay;
     Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 lastSwap = last;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
       glm::ivec2 windowSize, drawable;
@@ -173,6 +179,10 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
                 event.window.event == SDL_WINDOWEVENT_SHOWN)
               minimized = false;
             break;
+          case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) frameTimeOverlay.Toggle();
+            input.Handle(event, engine.input());
+            break;
           default:
             input.Handle(event, engine.input());
             break;
@@ -188,11 +198,18 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       if (options.beforeStep) dt = options.beforeStep(frame, dt);
       engine.Step(dt);
 
+      DrawTally::frame() = {};
       scene.Draw(engine, drawable.x, drawable.y, text.get());
       ui.Draw(engine, drawable.x, drawable.y, scene.textures(), text.get());
       if (options.overlayText) {
         if (const std::string overlay = options.overlayText(); !overlay.empty())
           ui.DrawOverlay(overlay, drawable.x, drawable.y, text.get());
+      }
+      if (frameTimeOverlay.shown()) {
+        const DrawTally tally = DrawTally::frame();
+        ui.DrawCornerText(
+            frameTimeOverlay.Caption(stats, tally, 1.0f, 0, static_cast<double>(now) / frequency),
+            drawable.x, drawable.y, text.get());
       }
       for (const std::string& path : engine.TakeScreenshotRequests())
         WriteScreenshot(path, drawable.x, drawable.y);
@@ -203,12 +220,24 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
                      options.finalScreenshot.c_str());
         exitCode = 1;
       }
+      const DrawTally tally = DrawTally::frame();
+      const Uint64 swapStart = SDL_GetPerformanceCounter();
       SDL_GL_SwapWindow(window.get());
+      const Uint64 swapEnd = SDL_GetPerformanceCounter();
+      stats.AddFrame(static_cast<double>(swapEnd - lastSwap) / frequency,
+                     static_cast<double>(swapEnd - swapStart) / frequency, tally.calls,
+                     tally.vertices);
+      lastSwap = swapEnd;
       if (text) text->EndFrame();
       if (engine.quitRequested()) running = false;
       if (minimized) SDL_Delay(50);  // no vsync to pace a hidden window
     }
     engine.hooks().openUrl = nullptr;
+    if (options.stats) {
+      std::printf("stats: %dx%d pixels, %s\n%s", engine.screenSize().x, engine.screenSize().y,
+                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)), stats.Report().c_str());
+      std::fflush(stdout);
+    }
     return exitCode;
   }
 }

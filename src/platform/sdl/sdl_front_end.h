@@ -21,6 +21,8 @@ struct FrontEndOptions {
   // Called once the frame's input is read and before the frame is stepped, with the frame's number
   // and time; returns the time to step with (a played script may replace both).
   std::function<float(int frame, float dt)> beforeStep;
+  // Print the session's frame figures at the end (frame times, draw calls, start-up, memory).
+  bool stats = false;
 };
 
 // The font used when none is given, from the package fonts-wqy-microhei.

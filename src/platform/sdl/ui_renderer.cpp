@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/engine_impl.h"
+#include "platform/sdl/draw_tally.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
 
@@ -178,6 +179,25 @@ void UiRenderer::DrawOverlay(const std::string& caption, int width, int height, 
   EndPass();
 }
 
+void UiRenderer::DrawCornerText(const std::string& caption, int width, int height,
+                                TextCache* text) {
+  if (!text || caption.empty() || !BeginPass(width, height)) return;
+  const int pixelSize = std::max(12, static_cast<int>(std::lround(22.0f * width / 720.0f)));
+  if (const TextTexture* t = text->Get(caption, pixelSize, false, true, 0, TextAlign::Left)) {
+    const float pad = std::round(pixelSize * 0.4f);
+    const float x0 = 0.0f, y1 = float(height), x1 = t->width + 2 * pad,
+                y0 = y1 - t->height - 2 * pad;
+    const engine::UIRect box{x0, y0, x1 - x0, y1 - y0};
+    scratch_.clear();
+    PushQuad(scratch_, x0, y0, x1, y1, 0, 0, 1, 1);
+    Submit(scratch_, glm::vec4(0.0f, 0.0f, 0.0f, 0.55f), 0, box, 0.0f);
+    scratch_.clear();
+    PushQuad(scratch_, pad, y0 + pad, pad + t->width, y0 + pad + t->height, 0, 0, 1, 1);
+    Submit(scratch_, glm::vec4(1.0f), t->id, box, 0.0f);
+  }
+  EndPass();
+}
+
 void UiRenderer::DrawTree(engine::Transform& node, bool isRoot, float canvasScale,
                           TextureCache& textures, TextCache* text) {
   engine::GameObject& object = node.gameObject();
@@ -291,6 +311,7 @@ void UiRenderer::Submit(const std::vector<Vertex>& vertices, const glm::vec4& co
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  DrawTally::frame().Add(static_cast<std::int64_t>(vertices.size()));
 }
 
 }  // namespace ld::sdl

@@ -29,6 +29,8 @@ class UiRenderer {
   void Draw(engine::Engine& engine, int width, int height, TextureCache& textures, TextCache* text);
   // A dimmed screen with a centred caption over everything (the desktop stand-in for an advert).
   void DrawOverlay(const std::string& caption, int width, int height, TextCache* text);
+  // Small left-aligned lines on a dark box in the top-left corner (the frame-time overlay).
+  void DrawCornerText(const std::string& caption, int width, int height, TextCache* text);
 
   struct Vertex {
     glm::vec2 position;
