@@ -26,7 +26,7 @@ struct CommandLine {
   bool bot = false;        // --bot: the autopilot plays the runs
   // --now: the local date and time the session starts at.
   std::optional<services::LocalDateTime> now;
-  bool stats = false;      // --stats: print frame times, draw calls and memory at the end
+  bool stats = false;  // --stats: print frame times, draw calls and memory at the end
   bool help = false;
 };
 
