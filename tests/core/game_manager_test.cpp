@@ -43,22 +43,25 @@ TEST(GameManager, SceneStartReadsTheDurationsAndCountsAGameEachLoad) {
 }
 
 TEST(GameManager, ShowsTheSelectedCharacterAndHidesItOneSecondAfterTheEnd) {
-  RunScene scene;
-  scene.store().SetInt("Santa", 1);
-  scene.Load();
-  GameManager& gm = scene.manager();
-  ASSERT_EQ(gm._SantaGirl.size(), 2u);
-  EXPECT_FALSE(gm._SantaGirl[0]->activeSelf());
-  EXPECT_TRUE(gm._SantaGirl[1]->activeSelf());
-  EXPECT_TRUE(gm._GameOverCharacters[1]->activeSelf());
-  EXPECT_FALSE(gm._GameOverCharacters[0]->activeSelf());
-  scene.StartRun();
-  gm.GameIsOver();
-  scene.Run(0.9f);
-  EXPECT_TRUE(gm._SantaGirl[1]->activeSelf());
-  scene.Run(0.2f);
-  EXPECT_FALSE(gm._SantaGirl[1]->activeSelf());
-  EXPECT_TRUE(gm._GameOverCharacters[1]->activeSelf());
+  for (std::size_t selected : {1u, 2u}) {
+    RunScene scene;
+    scene.store().SetInt("Santa", static_cast<int>(selected));
+    scene.Load();
+    GameManager& gm = scene.manager();
+    ASSERT_EQ(gm._SantaGirl.size(), 3u);
+    ASSERT_EQ(gm._GameOverCharacters.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(gm._SantaGirl[i]->activeSelf(), i == selected) << selected << " " << i;
+      EXPECT_EQ(gm._GameOverCharacters[i]->activeSelf(), i == selected) << selected << " " << i;
+    }
+    scene.StartRun();
+    gm.GameIsOver();
+    scene.Run(0.9f);
+    EXPECT_TRUE(gm._SantaGirl[selected]->activeSelf());
+    scene.Run(0.2f);
+    EXPECT_FALSE(gm._SantaGirl[selected]->activeSelf());
+    EXPECT_TRUE(gm._GameOverCharacters[selected]->activeSelf());
+  }
 }
 
 TEST(GameManager, StoredCharacterOutOfRangeFallsBackToTheFirst) {

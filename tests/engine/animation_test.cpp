@@ -56,6 +56,20 @@ TEST_F(Clips, PlayingClipPosesTheBonesEachFrame) {
   EXPECT_NEAR(arm_->localPosition.y, 0.5f, 1e-4f);
 }
 
+TEST_F(Clips, CrossFadeBlendsFromTheHeldPoseIntoTheNewClip) {
+  animation_->Play("Run");
+  Run(0.5f);  // the arm holds 40 degrees, lifted 0.5
+  animation_->crossFade = 0.2f;
+  animation_->Play("Jump_d1");  // starts at 0 degrees, lifted 0
+  EXPECT_NEAR(armAngle(), 40.0f, 0.05f) << "no snap on Play";
+  Run(0.1f);  // halfway through the fade: halfway between the held 40 and the clip's 8
+  EXPECT_NEAR(armAngle(), 24.0f, 0.5f);
+  EXPECT_NEAR(arm_->localPosition.y, 0.3f, 1e-3f);
+  Run(0.1f);  // the fade has run out: the clip alone
+  EXPECT_NEAR(armAngle(), 16.0f, 0.05f);
+  EXPECT_NEAR(arm_->localPosition.y, 0.2f, 1e-4f);
+}
+
 TEST_F(Clips, LoopingClipWrapsAndKeepsPlaying) {
   animation_->Play("Run");
   Run(1.25f);

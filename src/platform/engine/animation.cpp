@@ -1,5 +1,6 @@
 #include "platform/engine/animation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -68,6 +69,13 @@ bool Animation::Play(std::string_view name) {
     current_ = found;
     ResolveBones();
   }
+  // Held poses are read before the first pose of the new clip is written; capacity is kept, so
+  // playing clips of the same size allocates nothing.
+  held_.resize(bones_.size());
+  for (std::size_t i = 0; i < bones_.size(); ++i)
+    if (const GameObject* bone = bones_[i].get())
+      held_[i] = {bone->transform().localRotation, bone->transform().localPosition};
+  fadeLeft_ = crossFade > 0.0f && std::isfinite(crossFade) ? crossFade : 0.0f;
   time_ = 0.0f;
   playing_ = true;
   Pose();
@@ -95,6 +103,7 @@ void Animation::Advance(float dt) {
   const float step = dt * speed;
   if (!std::isfinite(step)) return;
   time_ += step;
+  fadeLeft_ = std::max(0.0f, fadeLeft_ - std::fabs(step));
   const float length = current_->length;
   if (!(length > 0.0f)) {
     time_ = 0.0f;
@@ -126,14 +135,21 @@ void Animation::ResolveBones() {
 void Animation::Pose() {
   if (!current_) return;
   const std::size_t count = std::min(bones_.size(), current_->tracks.size());
+  // How much of the held pose still shows: 1 at Play, 0 once the cross-fade has run out.
+  const float held = fadeLeft_ > 0.0f && crossFade > 0.0f ? fadeLeft_ / crossFade : 0.0f;
   for (std::size_t i = 0; i < count; ++i) {
     GameObject* bone = bones_[i].get();
     if (!bone) continue;
     const BoneTrack& track = current_->tracks[i];
     if (track.keys.empty()) continue;
     const BoneKey key = Sample(track.keys, time_);
-    bone->transform().SetLocalEulerAngles(key.eulerDegrees);
-    if (track.hasPosition) bone->transform().localPosition = key.position;
+    Transform& t = bone->transform();
+    t.SetLocalEulerAngles(key.eulerDegrees);
+    if (track.hasPosition) t.localPosition = key.position;
+    if (held > 0.0f && i < held_.size()) {
+      t.localRotation = glm::slerp(t.localRotation, held_[i].rotation, held);
+      if (track.hasPosition) t.localPosition = glm::mix(t.localPosition, held_[i].position, held);
+    }
   }
 }
 

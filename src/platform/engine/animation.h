@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
@@ -37,6 +38,9 @@ struct AnimationClip {
 class Animation : public Component {
  public:
   float speed = 1.0f;
+  // Seconds over which Play blends from the pose the bones hold into the new clip, so a jump or a
+  // roll does not snap in; 0 snaps.
+  float crossFade = 0.0f;
 
   void AddClip(std::shared_ptr<const AnimationClip> clip);
   bool HasClip(std::string_view name) const;
@@ -60,6 +64,13 @@ class Animation : public Component {
   std::vector<std::shared_ptr<const AnimationClip>> clips_;
   const AnimationClip* current_ = nullptr;
   std::vector<Ref<GameObject>> bones_;  // the current clip's bones, one per track, found on Play
+  // The pose each bone held when the clip was played, blended out over crossFade.
+  struct HeldPose {
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 position{0.0f};
+  };
+  std::vector<HeldPose> held_;
+  float fadeLeft_ = 0.0f;
   float time_ = 0.0f;
   bool playing_ = false;
 };

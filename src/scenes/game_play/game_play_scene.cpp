@@ -36,9 +36,8 @@ constexpr float kFieldOfView = 50.0f;
 // the objectives and the results card (fractions of the half height above the centre, from the
 // panel's layout), sized to fill it with its arms raised.
 constexpr float kStageDistance = 6.5f;
-constexpr float kStageBandBottom = 0.27f;
+constexpr float kStageBandBottom = 0.29f;
 constexpr float kStageBandTop = 0.69f;
-constexpr float kCheeringHeight = 2.2f;
 
 engine::AudioSource& Source(engine::Transform* parent, const char* name, std::string_view clip,
                             float volume, bool loop = false) {
@@ -93,7 +92,7 @@ void BuildGamePlay() {
   manager.platformCurveAmount = {0.0f, 0.0f, 0.0f, 0.0f};
 
   RunnerRig runner = BuildRunner({manager.lanePositions[1], 0.0f, 0.0f});
-  manager._SantaGirl = {runner.characters[0], runner.characters[1]};
+  manager._SantaGirl = runner.characters;
 
   auto& camera = engine::CreateObject("Main Camera");
   camera.tag = "MainCamera";
@@ -118,13 +117,11 @@ void BuildGamePlay() {
                           {-kCameraPitchDegrees, 180.0f, 0.0f});
   auto& stageContent = kit::Node("Game Over Characters", &stage.transform(), {0, 0, 0});
   stageContent.transform().localScale =
-      glm::vec3(halfHeight * (kStageBandTop - kStageBandBottom) / kCheeringHeight);
+      glm::vec3(halfHeight * (kStageBandTop - kStageBandBottom) / kGameOverHeight);
   auto& stageScript = stage.AddComponent<GameOverStage>();
   stageScript.panel = hud.gui->gameOverScreenPrefab;
   stageScript.content = &stageContent;
-  engine::GameObject* gameOverCharacters[2] = {nullptr, nullptr};
-  BuildGameOverCharacters(&stageContent.transform(), gameOverCharacters);
-  manager._GameOverCharacters = {gameOverCharacters[0], gameOverCharacters[1]};
+  manager._GameOverCharacters = BuildGameOverCharacters(&stageContent.transform());
 
   engine::CreateObject("SwipeControl").AddComponent<SwipeControl>();
   auto& back = engine::CreateObject("RunBackKey").AddComponent<RunBackKey>();

@@ -1,9 +1,13 @@
 #include "scenes/game_play/runner_rig.h"
 
+#include <string>
+
 #include "platform/engine/animation.h"
 #include "platform/engine/physics.h"
 #include "player/player_animation_controller.h"
 #include "player/player_power_manager.h"
+#include "scenes/characters/character_roster.h"
+#include "scenes/characters/character_wardrobe.h"
 #include "scenes/game_play/ground_shadow.h"
 #include "scenes/game_play/runner_figure.h"
 #include "scenes/game_play/scene_kit.h"
@@ -100,6 +104,15 @@ engine::GameObject& BuildUnicorn(engine::Transform* parent) {
   return horse;
 }
 
+// A figure's bone prefix, "C0_" for the run's first character (built in steps: GCC 12 warns
+// falsely about a chain of string additions here).
+std::string Prefix(char letter, int character) {
+  std::string prefix(1, letter);
+  prefix += std::to_string(character);
+  prefix += '_';
+  return prefix;
+}
+
 }  // namespace
 
 RunnerRig BuildRunner(glm::vec3 position) {
@@ -119,17 +132,22 @@ RunnerRig BuildRunner(glm::vec3 position) {
 
   auto& model = kit::Node("playerFBX", &player.transform(), {0, 0, 0});
   auto& clips = model.AddComponent<engine::Animation>();
-  for (auto& clip : BuildRunnerClips({"C0_", "C1_"})) clips.AddClip(clip);
+  clips.crossFade = kRunnerCrossFade;
+  std::vector<PosedFigure> figures;
+  for (int i = 0; i < CharacterCount(); ++i) figures.push_back({Prefix('C', i), CharacterStyle(i)});
+  for (auto& clip : BuildRunnerClips(figures)) clips.AddClip(clip);
   model.AddComponent<PlayerAnimationController>();
   script.playerFBX = &model;
 
   auto& body = kit::Node("playerBody", &model.transform(), {0, 0, 0});
   script.playerBody = &body;
-  for (int i = 0; i < 2; ++i) {
+  CharacterWardrobe& wardrobe = CharacterWardrobe::Get();
+  for (int i = 0; i < CharacterCount(); ++i) {
+    const PosedFigure& f = figures[static_cast<std::size_t>(i)];
     engine::GameObject& figure =
-        BuildFigure(i == 0 ? "C0_" : "C1_", CharacterStyle(i), &body.transform());
+        BuildFigure(f.prefix, f.style, wardrobe.MaterialOf(i), &body.transform());
     figure.SetActive(false);  // the selected one is shown by the game manager
-    rig.characters[i] = &figure;
+    rig.characters.push_back(&figure);
   }
 
   script.magnetObject = &BuildMagnet(&model.transform());
@@ -166,19 +184,32 @@ engine::GameObject& AddCoinCollector(engine::Transform* runner) {
   return reach;
 }
 
-void BuildGameOverCharacters(engine::Transform* parent, engine::GameObject* out[2]) {
-  // A bright disc behind the figure lifts it off whatever the run ended in front of.
-  Shape("Spotlight", parent, MeshShape::Cylinder, {0.0f, 1.2f, -0.9f}, {2.9f, 0.02f, 2.9f},
+std::vector<engine::GameObject*> BuildGameOverCharacters(engine::Transform* parent) {
+  // A bright disc behind the figure lifts it off whatever the run ended in front of, and a ring on
+  // the floor gives it somewhere to stand: the whole figure, hop and raised hands included, stays
+  // inside the disc and above the panel's top edge.
+  constexpr float kDiscCentre = kGameOverFeet + 1.35f;
+  Shape("Spotlight", parent, MeshShape::Cylinder, {0.0f, kDiscCentre, -0.9f}, {2.9f, 0.02f, 2.9f},
         Paint("spotlight", Rgb(0xffe082), 1.0f), {90.0f, 0.0f, 0.0f});
-  Shape("Spotlight Ring", parent, MeshShape::Cylinder, {0.0f, 1.2f, -0.95f}, {3.3f, 0.02f, 3.3f},
-        Paint("spotlight ring", Rgb(0xff8f00), 1.0f), {90.0f, 0.0f, 0.0f});
-  for (int i = 0; i < 2; ++i) {
-    const std::string prefix = i == 0 ? "G0_" : "G1_";
-    engine::GameObject& figure = BuildFigure(prefix, CharacterStyle(i), parent);
-    figure.AddComponent<engine::Animation>().AddClip(BuildCheerClip(prefix));
-    figure.SetActive(false);
-    out[i] = &figure;
+  Shape("Spotlight Ring", parent, MeshShape::Cylinder, {0.0f, kDiscCentre, -0.95f},
+        {3.3f, 0.02f, 3.3f}, Paint("spotlight ring", Rgb(0xff8f00), 1.0f), {90.0f, 0.0f, 0.0f});
+  // A flat ellipse just behind the feet reads as the floor the figure stands on; being behind it,
+  // it never covers a shoe.
+  Shape("Podium", parent, MeshShape::Cylinder, {0.0f, kGameOverFeet, -0.35f}, {2.0f, 0.02f, 0.62f},
+        Paint("podium", Rgb(0xff8f00), 0.7f), {90.0f, 0.0f, 0.0f});
+  Shape("Podium Top", parent, MeshShape::Cylinder, {0.0f, kGameOverFeet + 0.03f, -0.3f},
+        {1.7f, 0.02f, 0.46f}, Paint("podium top", Rgb(0xfff3c4), 0.8f), {90.0f, 0.0f, 0.0f});
+  CharacterWardrobe& wardrobe = CharacterWardrobe::Get();
+  std::vector<engine::GameObject*> out;
+  for (int i = 0; i < CharacterCount(); ++i) {
+    const PosedFigure figure{Prefix('G', i), CharacterStyle(i)};
+    auto& stand = kit::Node(figure.prefix + "Stand", parent, {0.0f, kGameOverFeet, 0.0f});
+    BuildFigure(figure.prefix, figure.style, wardrobe.MaterialOf(i), &stand.transform());
+    stand.AddComponent<engine::Animation>().AddClip(BuildCheerClip(figure));
+    stand.SetActive(false);
+    out.push_back(&stand);
   }
+  return out;
 }
 
 }  // namespace ld::scenes

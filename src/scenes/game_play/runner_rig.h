@@ -1,6 +1,8 @@
 #pragma once
-// The runner: mover, motion, power-up state, the model with both characters and their clips, and
+// The runner: mover, motion, power-up state, the model with every character and their clips, and
 // the power-up props it carries.
+#include <vector>
+
 #include "platform/engine/engine.h"
 #include "player/player_script.h"
 
@@ -9,7 +11,7 @@ namespace ld::scenes {
 struct RunnerRig {
   engine::GameObject* root = nullptr;
   PlayerScript* script = nullptr;
-  engine::GameObject* characters[2] = {nullptr, nullptr};
+  std::vector<engine::GameObject*> characters;  // by character number
 };
 
 // Builds the runner at `position` (tagged "Player").
@@ -19,7 +21,11 @@ RunnerRig BuildRunner(glm::vec3 position);
 // those it meets while the magnet runs.
 engine::GameObject& AddCoinCollector(engine::Transform* runner);
 
-// The figures of the game-over screen, under `parent`; each has its own clip player with "Cheer".
-void BuildGameOverCharacters(engine::Transform* parent, engine::GameObject* out[2]);
+// The figures of the game-over screen, by character number, under `parent`, each standing on a
+// lit disc with its own clip player with "Cheer". The figure's feet are at `parent`'s origin plus
+// kGameOverFeet, and everything drawn stays within kGameOverHeight above the origin.
+std::vector<engine::GameObject*> BuildGameOverCharacters(engine::Transform* parent);
+inline constexpr float kGameOverFeet = 0.45f;
+inline constexpr float kGameOverHeight = 3.4f;
 
 }  // namespace ld::scenes
