@@ -106,6 +106,12 @@ void GamePlayGUI::ShowPowerUpBar(float value) {
   FillBar->SetFillAmount(FillBar->fillAmount() - value);
 }
 
+void GamePlayGUI::RefillPowerUpBar() {
+  if (!FillBar) return;
+  FillBar->SetFillAmount(1.0f);
+  SetActive(powerUp, true);
+}
+
 void GamePlayGUI::Show2xPower(bool value) {
   SetActive(Power_2x, value);
 }

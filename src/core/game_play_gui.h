@@ -45,6 +45,8 @@ class GamePlayGUI : public engine::Component {
   void OnGemCollected();
   void ShowPowerUpBar(float value);
   void Show2xPower(bool value);
+  // Fills the power-up bar again and shows it: a power-up has started.
+  void RefillPowerUpBar();
   void ShowGameOverPopup();
   void DoubelGem();
   void DoubelGemCall_Back();

@@ -44,19 +44,28 @@ void PlayerCollisionDetector::OnTriggerEnter(engine::Collider& other) {
   } else if (tag == "Train") {
     if (!Flying()) Die("DeathTwo", touched);
   } else if (tag == "MagnetPower") {
+    if (PlayerPowerManager* power = PlayerPowerManager::instance) power->EnableMagnet();
     ++_Magnets;
     ObjectiveCheck();
     engine::Destroy(touched);
   } else if (tag == "JatPackPower" || tag == "Unicorn") {
+    if (PlayerPowerManager* power = PlayerPowerManager::instance) {
+      if (tag == "Unicorn")
+        power->EnableUnicorn();
+      else
+        power->EnableJetPack();
+    }
     ++_Flights;
     ObjectiveCheck();
     engine::Destroy(touched);
   } else if (tag == "BoomStick") {
+    if (PlayerPowerManager* power = PlayerPowerManager::instance) power->EnableBoomStick();
     ++BoomStick;
     ++_Flights;
     ObjectiveCheck();
     engine::Destroy(touched);
   } else if (tag == "BoostPower") {
+    if (PlayerPowerManager* power = PlayerPowerManager::instance) power->Enable_Multiplier();
     ++_BoostPower;
     ObjectiveCheck();
     engine::Destroy(touched);
@@ -113,8 +122,8 @@ void PlayerCollisionDetector::OnLetter(engine::GameObject& letter) {
   if (error != std::errc() || end != name.data() + name.size() || index < 0) {
     engine::LogWarning("PlayerCollisionDetector",
                        "letter pick-up named '" + name + "' has no letter index; ignored");
-  } else {
-    // The daily challenge takes the index once it is in the run scene.
+  } else if (PlayerPowerManager::instance) {
+    PlayerPowerManager::instance->OnAlphabetPick(index);
   }
   engine::Destroy(letter);
 }

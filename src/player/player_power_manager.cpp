@@ -1,6 +1,77 @@
 #include "player/player_power_manager.h"
 
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "core/game_play_gui.h"
+#include "platform/engine/animation.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+#include "player/player_animation_controller.h"
+#include "player/player_script.h"
+#include "progress/daily_challenge_manager.h"
+#include "track/power_up_generator.h"
+#include "track/upper_coins_script.h"
+
 namespace ld {
+
+namespace {
+
+using Flight = PlayerPowerManager::Flight;
+
+constexpr Flight kFlights[] = {Flight::JetPack, Flight::BoomStick, Flight::Unicorn};
+
+const char* EndCallOf(Flight kind) {
+  switch (kind) {
+    case Flight::JetPack:
+      return "DisableJetPack";
+    case Flight::BoomStick:
+      return "DisableBoomStick";
+    case Flight::Unicorn:
+      return "DisableUnicron";
+    case Flight::None:
+      break;
+  }
+  return "";
+}
+
+engine::GameObject* RideOf(const PlayerScript& runner, Flight kind) {
+  switch (kind) {
+    case Flight::JetPack:
+      return runner.jetPackObject;
+    case Flight::BoomStick:
+      return runner.boomStickObject;
+    case Flight::Unicorn:
+      return runner.unicorn;
+    case Flight::None:
+      break;
+  }
+  return nullptr;
+}
+
+// The boom stick and the unicorn carry a rider of their own: the runner's body is hidden meanwhile.
+bool HidesBody(Flight kind) {
+  return kind == Flight::BoomStick || kind == Flight::Unicorn;
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object && object->activeSelf() != active) object->SetActive(active);
+}
+
+void PlayClip(const PlayerScript* runner, const char* clip) {
+  if (!runner || !runner->playerFBX) return;
+  if (auto* clips = runner->playerFBX->GetComponent<engine::Animation>()) clips->Play(clip);
+}
+
+float Duration(float GameManager::*field) {
+  return GameManager::instance ? GameManager::instance->*field : 0.0f;
+}
+
+void FreePowerUpSlot() {
+  if (PowerUpGenerator::instance) PowerUpGenerator::instance->isPowerOnScreen = false;
+}
+
+}  // namespace
 
 void PlayerPowerManager::Awake() {
   instance = this;
@@ -8,6 +79,150 @@ void PlayerPowerManager::Awake() {
 
 void PlayerPowerManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+}
+
+void PlayerPowerManager::RefillBar() {
+  // One bar serves every power-up: each start fills it again, or after the first power-up it would
+  // stay empty for good.
+  if (GamePlayGUI::instance) GamePlayGUI::instance->RefillPowerUpBar();
+}
+
+// --- magnet ------------------------------------------------------------------------------------
+
+void PlayerPowerManager::EnableMagnet() {
+  PlayerScript* runner = PlayerScript::instance;
+  // In the air the flight's clip stays: the magnet's run clip comes with the landing.
+  if (!isJetpackEnabled) PlayClip(runner, "RunMagnet_d1");
+  if (runner) SetActive(runner->magnetObject, true);
+  isMagnetEnabled = true;
+  RefillBar();
+  CancelInvoke("DisableMagnet");
+  Invoke("DisableMagnet", Duration(&GameManager::MagnetpowerDuration));
+}
+
+void PlayerPowerManager::DisableMagnet() {
+  FreePowerUpSlot();
+  if (PlayerScript::instance) SetActive(PlayerScript::instance->magnetObject, false);
+  if (PlayerAnimationController::instance) PlayerAnimationController::instance->OnMagnetDisable();
+  isMagnetEnabled = false;
+}
+
+// --- flights -----------------------------------------------------------------------------------
+
+void PlayerPowerManager::EnableJetPack() {
+  StartFlight(Flight::JetPack);
+}
+void PlayerPowerManager::DisableJetPack() {
+  EndFlight(Flight::JetPack);
+}
+void PlayerPowerManager::EnableBoomStick() {
+  StartFlight(Flight::BoomStick);
+}
+void PlayerPowerManager::DisableBoomStick() {
+  EndFlight(Flight::BoomStick);
+}
+void PlayerPowerManager::EnableUnicorn() {
+  StartFlight(Flight::Unicorn);
+}
+void PlayerPowerManager::DisableUnicron() {
+  EndFlight(Flight::Unicorn);
+}
+
+void PlayerPowerManager::StartFlight(Flight kind) {
+  PlayerScript* runner = PlayerScript::instance;
+  if (PlayerAnimationController::instance)
+    PlayerAnimationController::instance->CancelInvoke("PlayRunAnimation");
+  if (runner) {
+    runner->hasJumpedFromGround = true;  // the next landing runs the landing step
+    runner->speedBoostDueToJetPack =
+        GameManager::instance ? GameManager::instance->speedBoostDueToJetPack : 1.0f;
+  }
+  PlayClip(runner, "Flying_d1");
+  // A flight of another kind taken in the air takes over: its ride replaces the one shown and its
+  // end call is the only one left, so one end brings everything back down together.
+  for (Flight other : kFlights) {
+    if (other == kind) continue;
+    CancelInvoke(EndCallOf(other));
+    if (runner) SetActive(RideOf(*runner, other), false);
+  }
+  if (runner) {
+    SetActive(RideOf(*runner, kind), true);
+    SetActive(runner->playerBody, !HidesBody(kind));
+    runner->isJetPackActive = 1;
+  }
+  isJetpackEnabled = true;
+  flight_ = kind;
+  RefillBar();
+  CancelInvoke(EndCallOf(kind));
+  Invoke(EndCallOf(kind), Duration(&GameManager::JetPackPowerDuration));
+  if (UpperCoinsScript::instance) StartCoroutine(UpperCoinsScript::instance->CreateJetpackCoins());
+}
+
+void PlayerPowerManager::EndFlight(Flight kind) {
+  PlayerScript* runner = PlayerScript::instance;
+  if (flight_ != kind) {
+    // No flight of this kind runs (a call by name out of turn): only its ride is put away.
+    if (runner) SetActive(RideOf(*runner, kind), false);
+    return;
+  }
+  PlayClip(runner, "Jump");
+  if (runner) runner->speedBoostDueToJetPack = 1.0f;
+  FreePowerUpSlot();
+  isJetPackJustTurnedOff = true;
+  isJetpackEnabled = false;
+  flight_ = Flight::None;
+  if (runner) {
+    runner->isJetPackActive = 0;
+    SetActive(RideOf(*runner, kind), false);
+    SetActive(runner->playerBody, true);
+  }
+}
+
+// --- score multiplier --------------------------------------------------------------------------
+
+void PlayerPowerManager::Enable_Multiplier() {
+  isScoreMultiplierEnabled = true;
+  RefillBar();
+  CancelInvoke("Disable_Multiplier");
+  Invoke("Disable_Multiplier", Duration(&GameManager::MultiplierDuration));
+}
+
+void PlayerPowerManager::Disable_Multiplier() {
+  isScoreMultiplierEnabled = false;
+}
+
+// --- letters, the bar, the badge ---------------------------------------------------------------
+
+void PlayerPowerManager::OnAlphabetPick(int index) {
+  if (_DailyChallengeManager::Instance)
+    _DailyChallengeManager::Instance->UpdateIndexValue(index);
+  else
+    engine::LogWarning("PlayerPowerManager", "no daily challenge in the scene; letter dropped");
+}
+
+void PlayerPowerManager::Update() {
+  // In every state; while paused the frame time is 0 and nothing drains.
+  if (isJetpackEnabled)
+    ShowPowerBar(Duration(&GameManager::JetPackPowerDuration));
+  else if (isMagnetEnabled)
+    ShowPowerBar(Duration(&GameManager::MagnetpowerDuration));
+  else if (isScoreMultiplierEnabled)
+    ShowPowerBar(Duration(&GameManager::MultiplierDuration));
+  // The badge follows the multiplier itself on every tick, so it never outlives it while a flight
+  // or the magnet runs.
+  if (GamePlayGUI::instance) GamePlayGUI::instance->Show2xPower(isScoreMultiplierEnabled);
+}
+
+void PlayerPowerManager::ShowPowerBar(float _value) {
+  if (!GamePlayGUI::instance) return;
+  const float dt = engine::Time::deltaTime();
+  // A duration of 0 (or less) empties the bar at once; no infinity or NaN reaches the fill.
+  const float share = dt <= 0.0f ? 0.0f : (_value > 0.0f ? std::min(dt / _value, 1.0f) : 1.0f);
+  GamePlayGUI::instance->ShowPowerUpBar(share);
+}
+
+void PlayerPowerManager::resetRunAnim() {
+  if (PlayerAnimationController::instance) PlayerAnimationController::instance->PlayRunAnimation();
 }
 
 }  // namespace ld

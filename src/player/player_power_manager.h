@@ -1,7 +1,10 @@
 #pragma once
 // Timed power-ups of the runner: magnet, flights (jetpack, boom stick, unicorn) and the score
-// multiplier. The flags are read by the runner, the swipe input, the camera and the HUD.
+// multiplier. Each starts at a pickup and ends by a delayed call by name, cancelled and scheduled
+// again when the same power-up is taken again. The flags are read by the runner, the swipe input,
+// the camera and the HUD; the frame tick drains the one power-up bar and switches the 2x badge.
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 
 namespace ld {
 
@@ -14,8 +17,44 @@ class PlayerPowerManager : public engine::Component {
   bool isScoreMultiplierEnabled = false;
   bool isJetPackJustTurnedOff = false;  // a flight ended and the runner has not landed yet
 
+  // The three flights share one flag, one duration and the flight motion; only the ride shown and
+  // the name of the end call differ.
+  enum class Flight { None, JetPack, BoomStick, Unicorn };
+
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
+
+  void EnableMagnet();
+  void DisableMagnet();
+  void EnableJetPack();
+  void DisableJetPack();
+  void EnableBoomStick();
+  void DisableBoomStick();
+  void EnableUnicorn();
+  void DisableUnicron();
+  void Enable_Multiplier();
+  void Disable_Multiplier();
+  void OnAlphabetPick(int index);
+  void ShowPowerBar(float _value);
+  void resetRunAnim();
+
+  // The flight running now, None on the ground.
+  Flight currentFlight() const { return flight_; }
+
+  LD_NAMED_METHODS(LD_NAMED(PlayerPowerManager, DisableMagnet),
+                   LD_NAMED(PlayerPowerManager, DisableJetPack),
+                   LD_NAMED(PlayerPowerManager, DisableBoomStick),
+                   LD_NAMED(PlayerPowerManager, DisableUnicron),
+                   LD_NAMED(PlayerPowerManager, Disable_Multiplier),
+                   LD_NAMED(PlayerPowerManager, resetRunAnim))
+
+ private:
+  void StartFlight(Flight kind);
+  void EndFlight(Flight kind);
+  void RefillBar();
+
+  Flight flight_ = Flight::None;
 };
 
 }  // namespace ld

@@ -4,6 +4,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "progress/daily_challenge_manager.h"
 #include "track/block_script.h"
 
 namespace ld {
@@ -22,7 +23,8 @@ void PowerUpGenerator::GeneratePowerUp() {
 }
 
 engine::GameObject* PowerUpGenerator::OfferedLetter() {
-  return nullptr;
+  return _DailyChallengeManager::Instance ? _DailyChallengeManager::Instance->GetAlphabet()
+                                          : nullptr;
 }
 
 void PowerUpGenerator::GenerateRandomPower(const glm::vec3& pos) {

@@ -35,8 +35,7 @@ class PowerUpGenerator : public engine::Component {
   LD_NAMED_METHODS(LD_NAMED(PowerUpGenerator, GeneratePowerUp))
 
  private:
-  // A letter of the day's word to place instead of a power-up; none until the daily challenge is in
-  // the run scene.
+  // A letter of the day's word to place instead of a power-up, if the daily challenge offers one.
   engine::GameObject* OfferedLetter();
 
   engine::Ref<engine::GameObject> lastPlaced_;
