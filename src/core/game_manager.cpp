@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "progress/data_manager.h"
+#include "store/store_managers.h"
 
 namespace ld {
 
@@ -41,9 +42,12 @@ void GameManager::OnDestroy() {
 
 void GameManager::Start() {
   MyGame::gameState = MyGame::GameState::Start;
-  MagnetpowerDuration = prefs::PlayerPrefs::GetFloat("MagnetTime", 0.0f);
-  JetPackPowerDuration = prefs::PlayerPrefs::GetFloat("Booster", 0.0f);
-  MultiplierDuration = prefs::PlayerPrefs::GetFloat("DoubleCoins", 0.0f);
+  // A store that has never met the upgrade screen (a run started straight from the command line)
+  // plays level 0, as a run started from the menu would.
+  const float base = _StoreManagers::kBaseDuration;
+  MagnetpowerDuration = prefs::PlayerPrefs::GetFloat("MagnetTime", base);
+  JetPackPowerDuration = prefs::PlayerPrefs::GetFloat("Booster", base);
+  MultiplierDuration = prefs::PlayerPrefs::GetFloat("DoubleCoins", base);
   if (DataManager* saved = DataManager::data)
     saved->SetGamesPlayed(SaturatingAdd(saved->GamesPlayed(), 1));
   else

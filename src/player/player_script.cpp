@@ -117,7 +117,10 @@ void PlayerScript::LeftSwiped() {
 void PlayerScript::DownSwiped() {
   engine::Animation* clips = ModelClips(playerFBX);
   const PlayerPowerManager* power = PlayerPowerManager::instance;
-  if ((clips && clips->IsPlaying("Flying_d1")) || (power && power->isJetPackJustTurnedOff)) return;
+  // No roll in the air of a flight, nor in the fall after it until the runner has landed.
+  if ((clips && clips->IsPlaying("Flying_d1")) ||
+      (power && (power->isJetpackEnabled || power->isJetPackJustTurnedOff)))
+    return;
   PlaySource(JumpSound());
   if (controller && !controller->isGrounded()) gravity = kRollGravity;
   isRolling = true;

@@ -42,6 +42,16 @@ TEST(GameManager, SceneStartReadsTheDurationsAndCountsAGameEachLoad) {
   EXPECT_EQ(MyGame::gameState, State::Start);
 }
 
+TEST(GameManager, AStoreWithoutDurationsPlaysTheUpgradeStoresLevelZero) {
+  RunScene scene;
+  scene.store().SetFloat("Booster", 12.0f);  // one bought flight level, nothing else stored
+  scene.Load();
+  EXPECT_FLOAT_EQ(scene.manager().MagnetpowerDuration, 7.0f);
+  EXPECT_FLOAT_EQ(scene.manager().JetPackPowerDuration, 12.0f);
+  EXPECT_FLOAT_EQ(scene.manager().MultiplierDuration, 7.0f);
+  EXPECT_FALSE(scene.store().HasKey("MagnetTime")) << "the run writes no upgrade";
+}
+
 TEST(GameManager, ShowsTheSelectedCharacterAndHidesItOneSecondAfterTheEnd) {
   for (std::size_t selected : {1u, 2u}) {
     RunScene scene;
