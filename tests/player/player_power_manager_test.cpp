@@ -163,7 +163,7 @@ TEST_F(PowerUps, AFlightOfAnotherKindTakesOverAndOneEndBringsEverythingDown) {
   EXPECT_TRUE(Power().CallByName("DisableJetPack"));
   EXPECT_TRUE(Power().isJetPackJustTurnedOff);
   // Down on the track the landing clears the flag, starts the magnet's run and rolls work again.
-  scene.Run(3.0f);
+  for (int frame = 0; frame < 600 && !runner.isGrounded; ++frame) scene.Step();
   ASSERT_TRUE(runner.isGrounded);
   EXPECT_FALSE(Power().isJetPackJustTurnedOff);
   EXPECT_TRUE(Clips().IsPlaying("RunMagnet_d1"));

@@ -15,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/services/local_clock.h"
 #include "player/player_collision_detector.h"
 #include "player/player_script.h"
 #include "scenes/game_play/game_play_scene.h"
@@ -52,6 +53,7 @@ class RunScene {
   // Builds the engine; call Load() after putting what the test needs into store().
   explicit RunScene(std::uint64_t seed = 7) {
     prefs::PlayerPrefs::SetStore(&store_);
+    services::SetCurrentClock(&clock_);
     // Class-wide run state lives for the application; each test is a fresh application.
     MyGame::gameState = MyGame::GameState::None;
     MyGame::bestScore = 0;
@@ -65,6 +67,7 @@ class RunScene {
   }
   ~RunScene() {
     engine_.reset();
+    services::SetCurrentClock(nullptr);
     prefs::PlayerPrefs::SetStore(nullptr);
   }
   RunScene(const RunScene&) = delete;
@@ -78,6 +81,17 @@ class RunScene {
 
   engine::Engine& engine() { return *engine_; }
   CountingStore& store() { return store_; }
+  // The local date and time the scene sees; it moves only when a test moves it.
+  services::SettableClock& clock() { return clock_; }
+  // Stores today's daily word as complete, so that every power-up slot gets a power-up, not a
+  // letter. Call before Load().
+  void CompleteTodaysWord() {
+    const services::LocalDateTime today = clock_.Now();
+    store_.SetInt("LastDay", today.DayOfYear());
+    store_.SetInt("LastDayYear", today.year);
+    store_.SetInt("GetCurrentDayChellengedPrefs", 0);
+    prefs::PlayerPrefsX::SetBool("isChallengeCompletePrefs", true);
+  }
   engine::InputState& input() { return engine_->input(); }
 
   void Step(int frames = 1, float dt = kDt) {
@@ -128,6 +142,7 @@ class RunScene {
 
  private:
   CountingStore store_;
+  services::SettableClock clock_{{2026, 12, 24, 12, 0, 0}};
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -154,6 +154,7 @@ TEST(PlatformChain, TheBuildPlacesAPowerUpAtPlatformsFourEightAndTwelve) {
   for (const auto& row : table) {
     SCOPED_TRACE(row.platforms);
     RunScene scene;
+    scene.CompleteTodaysWord();
     testing::LoadAdjusted(scene, [n = row.platforms] {
       auto& chain = testing::Named<PlatformManager>("PlatformManager");
       const auto templates = chain.platform;
@@ -182,6 +183,7 @@ TEST(PlatformChain, TheBuildPlacesAPowerUpAtPlatformsFourEightAndTwelve) {
 
 TEST(PlatformChain, AMoveOffersAPowerUpAtTheNewFarEndOnlyWhenNoneIsOnTheTrack) {
   RunScene scene;
+  scene.CompleteTodaysWord();
   scene.Load();
   PlatformManager& chain = *PlatformManager::instance;
   PowerUpGenerator& power = *PowerUpGenerator::instance;

@@ -16,10 +16,11 @@ namespace {
 
 using testing::RunScene;
 
-// Until the daily challenge is in the run scene no letter is offered, so every free slot gets a
-// power-up: 2.5 above and 10 before the slot, in lane 0 or 1, any of the five.
+// With the day's word complete no letter is offered, so every free slot gets a power-up: 2.5 above
+// and 10 before the slot, in lane 0 or 1, any of the five.
 TEST(PowerUpGenerator, AFreeSlotGetsAPowerUpInLaneZeroOrOneAndABusySlotNothing) {
   RunScene scene;
+  scene.CompleteTodaysWord();
   scene.Load();
   PowerUpGenerator& power = *PowerUpGenerator::instance;
   std::map<std::string, int> tags;
@@ -49,6 +50,7 @@ TEST(PowerUpGenerator, AFreeSlotGetsAPowerUpInLaneZeroOrOneAndABusySlotNothing) 
 
 TEST(PowerUpGenerator, TheSlotIsFreedEveryTenSecondsAndWhenThePowerUpIsPassed) {
   RunScene scene;
+  scene.CompleteTodaysWord();
   scene.Load();
   PowerUpGenerator& power = *PowerUpGenerator::instance;
   power.GenerateRandomPower({0.0f, 0.0f, 60.0f});  // placed at z 50, ahead of the camera

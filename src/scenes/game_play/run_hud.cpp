@@ -1,5 +1,6 @@
 #include "scenes/game_play/run_hud.h"
 
+#include "scenes/game_play/run_word_row.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/ui_icons.h"
 #include "scenes/ui_kit.h"
@@ -78,6 +79,7 @@ RunHud BuildRunHud(const char* objectName) {
       .outline = false;
   gui.Power_2x = &badge.gameObject();
   badge.gameObject().SetActive(false);
+  BuildRunWordRow(hp);
 
   // --- before the first press -------------------------------------------------------------------
   // In the sky, clear of the runner and of the track ahead (the run's HUD is not up yet).

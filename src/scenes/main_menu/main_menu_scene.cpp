@@ -3,6 +3,7 @@
 #include "audio/run_sounds.h"
 #include "audio/sound_manager.h"
 #include "platform/engine/engine.h"
+#include "progress/data_manager.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/main_menu/characters_screen.h"
 #include "scenes/main_menu/exit_screen.h"
@@ -41,6 +42,9 @@ void BuildMainMenu() {
   for (float x : {-1.6f, 1.6f})
     kit::Shape("Rail", &stage.transform(), engine::MeshShape::Box, {x, 0.05f, 40},
                {0.15f, 0.1f, 100}, rail);
+
+  // The saved data first: the screens' components read it from their start.
+  engine::CreateObject("DataManager").AddComponent<DataManager>();
 
   // One canvas, one panel per screen; the switcher shows one at a time.
   engine::GameObject& canvas = ui::RootCanvas("Canvas");

@@ -1,11 +1,123 @@
 #include "scenes/main_menu/upgrades_screen.h"
 
+#include <string>
+
+#include "scenes/main_menu/menu_style.h"
+#include "scenes/ui_icons.h"
+#include "scenes/ui_kit.h"
+
 namespace ld::scenes {
+
+namespace {
+
+using engine::TextAnchor;
+using kit::Rgb;
+using namespace ui;
+namespace style = menu_style;
+
+constexpr glm::vec2 kCardSize{660, 238};
+constexpr float kCardGap = 18.0f;
+constexpr glm::vec2 kBarSize{380, 34};
+
+struct TrackFace {
+  const char* name;
+  const char* title;
+  const char* hint;
+  glm::vec4 color;
+};
+
+// A small drawn sign for each track: a horseshoe magnet, a rocket pack, a 2x disc.
+void TrackIcon(engine::Transform* card, int track, glm::vec4 color) {
+  auto& icon = Panel("Icon", card, kTopLeft, {22, -22}, {96, 96}, Rgb(0x10182e), 22);
+  engine::Transform* t = &icon.transform();
+  if (track == 0) {
+    Panel("Magnet Left", t, kCenter, {-20, 4}, {18, 50}, color, 4);
+    Panel("Magnet Right", t, kCenter, {20, 4}, {18, 50}, color, 4);
+    Panel("Magnet Bend", t, kCenter, {0, -22}, {58, 18}, color, 8);
+    Panel("Tip Left", t, kCenter, {-20, 30}, {18, 12}, Rgb(0xdfe6ee), 2);
+    Panel("Tip Right", t, kCenter, {20, 30}, {18, 12}, Rgb(0xdfe6ee), 2);
+  } else if (track == 1) {
+    Panel("Tank Left", t, kCenter, {-14, 8}, {22, 52}, color, 10);
+    Panel("Tank Right", t, kCenter, {14, 8}, {22, 52}, color, 10);
+    Panel("Flame Left", t, kCenter, {-14, -28}, {14, 20}, Rgb(0xffa726), 7);
+    Panel("Flame Right", t, kCenter, {14, -28}, {14, 20}, Rgb(0xffa726), 7);
+  } else {
+    Panel("Disc", t, kCenter, {0, 0}, {72, 72}, color, 36);
+    Label("Disc Text", t, kCenter, {0, 0}, {72, 72}, "2x", 40, Rgb(0x5a2d00),
+          TextAnchor::MiddleCenter, true)
+        .outline = false;
+  }
+}
+
+// One track's card: sign, title and hint, the five-level bar, the price and the buy button.
+engine::Button& TrackCard(engine::Transform* content, int track, const TrackFace& face,
+                          engine::Image*& bar, engine::Text*& price) {
+  const float y = -static_cast<float>(track) * (kCardSize.y + kCardGap);
+  auto& card =
+      Panel(std::string(face.name) + " Card", content, kTop, {0, y}, kCardSize, style::kCard, 30);
+  engine::Transform* c = &card.transform();
+  TrackIcon(c, track, face.color);
+  Label("Title", c, kTopLeft, {138, -20}, {300, 50}, face.title, 40, style::kText,
+        TextAnchor::MiddleLeft, true);
+  Label("Hint", c, kTopLeft, {138, -70}, {280, 36}, face.hint, 24, style::kMuted,
+        TextAnchor::MiddleLeft, false);
+
+  // The bar: a dark track, the fill, and four notches that split it into five levels.
+  auto& back =
+      Panel("Level Track", c, glm::vec2(0.0f, 0.0f), {24, 30}, kBarSize, Rgb(0x0e1426), 12);
+  bar = &Panel("Level Bar", &back.transform(), kLeft, {0, 0}, kBarSize, face.color, 12);
+  bar->fillMethod = engine::FillMethod::Horizontal;
+  for (int i = 1; i < _StoreManagers::kLevels; ++i)
+    Panel("Notch", &back.transform(), kLeft,
+          {kBarSize.x * static_cast<float>(i) / _StoreManagers::kLevels - 2.0f, 0}, {4, kBarSize.y},
+          Rgb(0x0e1426));
+  Label("Level Caption", c, glm::vec2(0.0f, 0.0f), {24, 70}, {380, 30}, "LEVEL   +5 s each", 22,
+        style::kMuted, TextAnchor::MiddleLeft, true);
+
+  auto& buy = PushButton(std::string("Buy ") + face.name, c, glm::vec2(1.0f, 0.0f), {-24, 24},
+                         {214, 120}, Rgb(0x27ae60), "", 34, 0.0f, style::kFlat);
+  Label("Buy Label", &buy.transform(), kTop, {0, -8}, {200, 44}, "BUY", 36, style::kText,
+        TextAnchor::MiddleCenter, true);
+  CoinIcon(&buy.transform(), glm::vec2(0.0f, 0.0f), {18, 14}, 40);
+  price = &Label("Price", &buy.transform(), glm::vec2(1.0f, 0.0f), {-16, 10}, {140, 48}, "500", 36,
+                 kGoldColor, TextAnchor::MiddleRight, true);
+  return buy;
+}
+
+}  // namespace
 
 UpgradesScreen BuildUpgradesScreen(engine::Transform* canvas, MenuScreenSwitcher& switcher) {
   UpgradesScreen screen;
   screen.frame =
       BuildScreenFrame("Upgrades Screen", canvas, "UPGRADES", switcher, {.balances = true});
+  engine::Transform* content = screen.frame.content;
+
+  // The store lives on an object of its own, active from the menu's start, so it writes its
+  // level 0 the first time the menu is shown, whether or not this screen is opened.
+  auto& store = engine::CreateObject("_StoreManagers").AddComponent<_StoreManagers>();
+  screen.store = &store;
+  const TrackFace faces[] = {
+      {"Magnet", "MAGNET", "pulls the coins in", Rgb(0xe53935)},
+      {"Jetpack", "FLIGHTS", "all three rides", Rgb(0xff9f1c)},
+      {"Multiplier", "2X COINS", "each coin counts twice", Rgb(0xffc928)},
+  };
+  screen.buyMagnet = &TrackCard(content, 0, faces[0], store.MagnetBar, store.MagnetText);
+  screen.buyJetPack = &TrackCard(content, 1, faces[1], store.JetPack, store.JetPackText);
+  screen.buyMultiplier =
+      &TrackCard(content, 2, faces[2], store.DoubleCoinsBar, store.MultiplierText);
+  screen.buyMagnet->AddListener(store, "BuyMagnet");
+  screen.buyJetPack->AddListener(store, "BuyJetPack");
+  screen.buyMultiplier->AddListener(store, "Buy_Score_multiplier");
+  store.coinsText = screen.frame.coins;
+
+  auto& notice =
+      Panel("Not Enough Coins", content, kCenter, {0, 60}, {560, 150}, Rgb(0xb91c1c, 0.97f), 32);
+  Label("Notice Text", &notice.transform(), kCenter, {0, 18}, {540, 60}, "NOT ENOUGH COINS", 44,
+        style::kText, TextAnchor::MiddleCenter, true);
+  Label("Notice Hint", &notice.transform(), kCenter, {0, -36}, {540, 40},
+        "collect more on your runs", 26, Rgb(0xfecaca), TextAnchor::MiddleCenter, false);
+  notice.gameObject().SetActive(false);
+  store._Store = &notice.gameObject();
   return screen;
 }
 
