@@ -9,6 +9,7 @@ packages=(
   libgles-dev libegl-dev libglm-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei xvfb xauth libgl1-mesa-dri
+  openjdk-17-jdk-headless
 )
 
 missing=()

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/services/host_reply.h"
 
 namespace ld::services {
 
@@ -90,14 +90,7 @@ void DesktopHost::Tick(float unscaledDeltaTime) {
   if (advertShowing()) return;
   advertLeft_ = 0.0f;
   // The advert was watched: reply by name, as the real host does through the engine.
-  engine::GameObject* target = engine::GameObject::Find(config_.replyObject);
-  if (!target) {
-    engine::LogWarning(kModule, "reward reply: no active scene object \"" + config_.replyObject +
-                                    "\"; reply dropped");
-    return;
-  }
-  engine::Log(kModule, "reward reply " + config_.replyObject + "." + config_.replyMethod);
-  target->SendMessage(config_.replyMethod);
+  DeliverHostReply(kModule, config_.replyObject, config_.replyMethod);
 }
 
 }  // namespace ld::services

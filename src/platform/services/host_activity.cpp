@@ -16,6 +16,8 @@ std::string_view ToString(HostCallStatus status) {
       return "no such method";
     case HostCallStatus::WrongArguments:
       return "wrong arguments";
+    case HostCallStatus::Failed:
+      return "failed";
   }
   return "unknown";
 }

@@ -18,6 +18,7 @@ enum class HostCallStatus {
   NoHost,          // no host activity is installed
   NoSuchMethod,    // the host has no method of that name
   WrongArguments,  // it has one, but not for these arguments
+  Failed,          // the method raised an error
 };
 
 std::string_view ToString(HostCallStatus status);
