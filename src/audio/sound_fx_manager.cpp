@@ -1,5 +1,6 @@
 #include "audio/sound_fx_manager.h"
 
+#include "audio/sound_settings.h"
 #include "platform/prefs/player_prefs.h"
 
 namespace ld {
@@ -13,6 +14,7 @@ void SoundFxManager::Awake() {
 }
 
 void SoundFxManager::Start() {
+  ApplyVolumes();
   CheckSoundIsOn(prefs::PlayerPrefsX::GetBool("Music", false));
 }
 
@@ -28,6 +30,17 @@ std::array<engine::AudioSource*, 7> SoundFxManager::sources() const {
 void SoundFxManager::CheckSoundIsOn(bool value) {
   for (engine::AudioSource* source : sources())
     if (source) source->SetMute(value);
+}
+
+void SoundFxManager::ApplyVolumes() {
+  if (!groupsMade_) {
+    groupsMade_ = true;
+    music_.Add(gameMusic);
+    for (engine::AudioSource* source : sources())
+      if (source != gameMusic) effects_.Add(source);
+  }
+  music_.Apply(SoundSettings::MusicVolume());
+  effects_.Apply(SoundSettings::EffectsVolume());
 }
 
 void SoundFxManager::ButtonClickSound() {

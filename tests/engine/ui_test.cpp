@@ -1,6 +1,6 @@
 // Interface layout (canvas scale, anchors, margins, local scale about the pivot, horizontal layout
 // groups) and presses (a click is a press and a release on the same topmost element), fill amount
-// and toggles.
+// toggles and sliders.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -268,6 +268,65 @@ TEST_F(UI, ToggleFlipsShowsItsMarkAndNotifies) {
   EXPECT_FALSE(mark.activeSelf());
   toggle.SetIsOn(false);  // no change: nothing fired
   EXPECT_EQ(clicks_->flips, 1);
+}
+
+TEST_F(UI, ASliderFollowsThePointerFromPressToReleaseAndKeepsItsLookInStep) {
+  RectTransform& rt = Element("slider", root());
+  rt.Place({0, 0}, {100, 100}, {400, 60});  // x from 100 to 500
+  Image& fill = engine_.CreateObject("fill", &rt.transform()).AddComponent<Image>();
+  fill.raycastTarget = false;
+  RectTransform& handle = Element("handle", rt.transform());
+  handle.Place({0, 0.5f}, {0, 0}, {80, 80});
+  handle.gameObject().AddComponent<Image>();
+  Slider& slider = rt.gameObject().AddComponent<Slider>();
+  slider.fillImage = &fill;
+  slider.handle = &handle;
+  slider.SetValueWithoutNotify(0.5f);
+  slider.onValueChanged.push_back({clicks_, "Flip"});
+  engine_.Step(0.02f);
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0.5f);
+  EXPECT_FLOAT_EQ(handle.anchorMin.x, 0.5f);
+
+  // Pressed at a quarter, dragged past the right end, released beyond it.
+  engine_.input().PressPrimary({200, 130});
+  engine_.Step(0.02f);
+  EXPECT_FLOAT_EQ(slider.value(), 0.25f);
+  EXPECT_TRUE(slider.dragging());
+  engine_.input().MovePrimary({800, 700});
+  engine_.Step(0.02f);
+  EXPECT_FLOAT_EQ(slider.value(), 1.0f) << "the drag goes on off the slider";
+  engine_.input().ReleasePrimary({0, 700});
+  engine_.Step(0.02f);
+  EXPECT_FLOAT_EQ(slider.value(), 0.0f);
+  EXPECT_FALSE(slider.dragging());
+  EXPECT_EQ(clicks_->flips, 3);
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f);
+  EXPECT_FLOAT_EQ(handle.anchorMax.x, 0.0f);
+
+  // A later move without a press leaves it alone; a press on the handle is the slider's.
+  engine_.input().MovePrimary({450, 130});
+  engine_.Step(0.02f);
+  EXPECT_FLOAT_EQ(slider.value(), 0.0f);
+  engine_.input().PressPrimary({110, 165});  // the handle's top, above the slider's own rect
+  engine_.input().ReleasePrimary({110, 165});
+  engine_.Step(0.02f);
+  EXPECT_NEAR(slider.value(), 0.025f, 1e-5f);
+  EXPECT_EQ(clicks_->flips, 4);
+
+  // Values from elsewhere are clamped; NaN reads as the minimum.
+  const struct {
+    float in, out;
+  } cases[] = {
+      {0.7f, 0.7f}, {-3.0f, 0.0f}, {9.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+  for (const auto& c : cases) {
+    slider.SetValueWithoutNotify(c.in);
+    EXPECT_FLOAT_EQ(slider.value(), c.out) << c.in;
+  }
+  slider.interactable = false;
+  engine_.input().PressPrimary({400, 130});
+  engine_.input().ReleasePrimary({400, 130});
+  engine_.Step(0.02f);
+  EXPECT_FLOAT_EQ(slider.value(), 0.0f) << "a slider that is not interactable stays put";
 }
 
 }  // namespace

@@ -52,17 +52,17 @@ class MainMenu : public ::testing::Test {
 };
 
 TEST_F(MainMenu, FreshInstallPlaysTheMenuMusicWithTheSoundOn) {
-  const auto sources = Sources();
-  ASSERT_EQ(sources.size(), 1u);
-  EXPECT_TRUE(sources[0]->isPlaying());
-  EXPECT_FALSE(sources[0]->mute());
+  const auto* music = engine_.Find("SoundManager")->GetComponent<engine::AudioSource>();
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->isPlaying());
+  for (const engine::AudioSource* source : Sources()) EXPECT_FALSE(source->mute());
   EXPECT_EQ(MusicLabel(), "音乐 开");
 }
 
 TEST_F(MainMenu, ToggleSavesSoundOffAndTheRunStartsSilent) {
   Click("Music Button");
   EXPECT_TRUE(prefs::PlayerPrefsX::GetBool("Music", false));
-  EXPECT_TRUE(Sources()[0]->mute());
+  for (const engine::AudioSource* source : Sources()) EXPECT_TRUE(source->mute());
   EXPECT_EQ(MusicLabel(), "MUSIC OFF");
 
   Click("Play Button");

@@ -215,4 +215,43 @@ void Toggle::Awake() {
   if (graphic) graphic->SetActive(isOn_);
 }
 
+// --- Slider --------------------------------------------------------------------------------------
+
+float Slider::normalizedValue() const {
+  const float span = maxValue - minValue;
+  return span > 0.0f ? std::clamp((value_ - minValue) / span, 0.0f, 1.0f) : 0.0f;
+}
+
+void Slider::SetValue(float v) {
+  const float before = value_;
+  SetValueWithoutNotify(v);
+  if (value_ != before) Fire(onValueChanged, gameObject());
+}
+
+void Slider::SetValueWithoutNotify(float v) {
+  const float high = std::max(minValue, maxValue);
+  value_ = std::isnan(v) ? minValue : std::clamp(v, minValue, high);
+  UpdateLook();
+}
+
+void Slider::SetValueFromScreenX(float x) {
+  const auto* rt = GetComponent<RectTransform>();
+  if (!rt) return;
+  const UIRect rect = rt->screenRect();
+  const float t = rect.width > 0.0f ? std::clamp((x - rect.x) / rect.width, 0.0f, 1.0f) : 0.0f;
+  SetValue(minValue + t * (maxValue - minValue));
+}
+
+void Slider::Awake() {
+  SetValueWithoutNotify(value_);
+}
+
+void Slider::UpdateLook() {
+  const float t = normalizedValue();
+  if (fillImage) fillImage->SetFillAmount(t);
+  if (handle) {
+    handle->anchorMin.x = handle->anchorMax.x = t;
+  }
+}
+
 }  // namespace ld::engine

@@ -142,6 +142,37 @@ class Toggle : public Component {
   bool isOn_ = false;
 };
 
+// A horizontal slider. A press on it (its track or its handle) sets the value from the pointer's x
+// across the slider's rect, and the value follows the pointer until the release. Its look is made
+// of ordinary elements it keeps in step: a fill image whose fill amount is the value's fraction,
+// and a handle whose anchors move along the slider's width.
+class Slider : public Component {
+ public:
+  bool interactable = true;
+  float minValue = 0.0f;
+  float maxValue = 1.0f;
+  std::vector<UITarget> onValueChanged;  // called by name on every change
+  Image* fillImage = nullptr;
+  RectTransform* handle = nullptr;
+
+  float value() const { return value_; }
+  float normalizedValue() const;  // 0 at minValue, 1 at maxValue
+  // Clamps to [minValue, maxValue] (NaN reads as minValue), updates the look, and fires
+  // onValueChanged when the value changed.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  // The value under a screen x over the slider's rect (ends included).
+  void SetValueFromScreenX(float x);
+  bool dragging() const { return dragging_; }
+  void Awake() override;
+
+ private:
+  friend class UISystem;
+  void UpdateLook();
+  float value_ = 0.0f;
+  bool dragging_ = false;
+};
+
 // Lays its active children's rects out in a row, left to right, inside its inner margins.
 class HorizontalLayoutGroup : public Component {
  public:

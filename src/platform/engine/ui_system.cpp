@@ -23,7 +23,8 @@ bool TakesPresses(const GameObject& object) {
     if (!c->enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(c.get())) {
       if (image->raycastTarget) return true;
-    } else if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const Toggle*>(c.get())) {
+    } else if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const Toggle*>(c.get()) ||
+               dynamic_cast<const Slider*>(c.get())) {
       return true;
     }
   }
@@ -54,6 +55,8 @@ Component* HandlerOf(const GameObject* hit) {
       return button->interactable ? button : nullptr;
     if (auto* toggle = o->GetComponent<Toggle>(); toggle && toggle->enabled())
       return toggle->interactable ? toggle : nullptr;
+    if (auto* slider = o->GetComponent<Slider>(); slider && slider->enabled())
+      return slider->interactable ? slider : nullptr;
   }
   return nullptr;
 }
@@ -113,6 +116,13 @@ void UISystem::Update(Engine& engine) {
   }
   Component* pressed = s.pressed.get();
   if (!pressed) return;
+  if (auto* slider = dynamic_cast<Slider*>(pressed)) {
+    // A slider follows the pointer from the press to the release, wherever the pointer goes.
+    if (input.primaryHeld || input.primaryReleased) slider->SetValueFromScreenX(input.pointer.x);
+    slider->dragging_ = input.primaryHeld && !input.primaryReleased;
+    if (!slider->dragging_) s.pressed.reset();
+    return;
+  }
   // Drawn down only while the pointer is still over it.
   const bool over = InteractableAt(input.pointer) == pressed;
   SetPressedLook(pressed, input.primaryHeld && over && !input.primaryReleased);

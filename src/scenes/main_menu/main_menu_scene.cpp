@@ -85,6 +85,9 @@ void BuildMainMenu() {
   music.playOnAwake = true;
   music.SetVolume(0.5f);
   sound.MainMenuAudioSource = &music;
+  // The clicks on a source of their own, so the effects volume sets them apart from the music.
+  engine::GameObject& clickObject = engine::CreateObject("Menu Clicks", &soundObject.transform());
+  sound.ButtonClickSource = &clickObject.AddComponent<engine::AudioSource>();
   sound.ButtonClickClip = sounds::Get(*engine::Engine::current(), sounds::kButtonClick);
   sound.MusicOnSprite = SoundOnIcon();
   sound.MusicOffSprite = SoundOffIcon();
@@ -97,6 +100,8 @@ void BuildMainMenu() {
                  glm::vec4(1.0f), engine::TextAnchor::MiddleCenter, true);
   toggle.AddListener(sound, "Play_One_Shot_Clip");
   toggle.AddListener(sound, "Mute_Resume_Music");
+  // The settings screen's switch is the same toggle; its clicks sound like the menu's.
+  settingsScreen.panel.soundSwitch->AddListener(sound, "Play_One_Shot_Clip");
 }
 
 }  // namespace ld::scenes

@@ -6,6 +6,7 @@ SettingsScreen BuildSettingsScreen(engine::Transform* canvas, MenuScreenSwitcher
   SettingsScreen screen;
   screen.frame =
       BuildScreenFrame("Settings Screen", canvas, "SETTINGS", switcher, {.balances = false});
+  screen.panel = BuildSettingsPanel(screen.frame.content);
   return screen;
 }
 

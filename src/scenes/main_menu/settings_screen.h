@@ -1,13 +1,16 @@
 #pragma once
-// The settings screen: sound and the other switches.
+// The settings screen: the shared settings panel (sound switch, music and effects volume, and the
+// switches other screens add) in the screen's frame.
 #include "platform/engine/engine.h"
 #include "scenes/main_menu/menu_screen_switcher.h"
 #include "scenes/main_menu/screen_frame.h"
+#include "scenes/settings_panel.h"
 
 namespace ld::scenes {
 
 struct SettingsScreen {
   ScreenFrame frame;
+  SettingsPanel panel;
 };
 
 SettingsScreen BuildSettingsScreen(engine::Transform* canvas, MenuScreenSwitcher& switcher);
