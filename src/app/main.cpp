@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   window.fixedStep = options.frames >= 0 || driver.playing();
   window.finalScreenshot = options.screenshot;
   window.stats = options.stats;
-  window.onBackground = [&session] { session.Commit(); };
+  window.onBackground = [&session] { session.OnBackground(); };
   window.overlayText = [&session] { return session.OverlayText(); };
   if (scripted) {
     driver.BeginSession(seed, {width, height});

@@ -12,6 +12,7 @@
 #include "platform/services/games_service.h"
 #include "platform/services/host_activity.h"
 #include "platform/services/log_analytics.h"
+#include "scenes/save_notice.h"
 #include "scenes/scene_registry.h"
 #include "track/autopilot.h"
 
@@ -20,7 +21,13 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
-std::unique_ptr<prefs::Store> OpenStore(const SessionOptions& options, std::string& path) {
+// Failed commits in a row before the player is told: a file busy for a moment (a backup reading
+// it) should not flash the notice.
+constexpr long kFailuresBeforeNotice = 30;
+
+std::unique_ptr<prefs::Store> OpenStore(const SessionOptions& options, std::string& path,
+                                        prefs::SqliteStore*& onDisk) {
+  onDisk = nullptr;
   if (options.inMemoryPrefs) {
     path.clear();
     return std::make_unique<prefs::MemoryStore>();
@@ -28,15 +35,19 @@ std::unique_ptr<prefs::Store> OpenStore(const SessionOptions& options, std::stri
   const std::filesystem::path file = prefs::ResolvePrefsPath(options.prefsPath);
   path = file.string();
   auto store = std::make_unique<prefs::SqliteStore>(file);
-  if (!store->persistent())
+  if (store->secondCopy())
+    engine::LogError("Session", "another copy of the game is running on " + path +
+                                    "; this one plays without saving");
+  else if (!store->persistent())
     engine::LogError("Session", "progress cannot be saved to " + path + " (kept in memory only)");
+  onDisk = store.get();
   return store;
 }
 
 }  // namespace
 
 Session::Session(const SessionOptions& options) {
-  store_ = OpenStore(options, prefsPath_);
+  store_ = OpenStore(options, prefsPath_, onDisk_);
   prefs::PlayerPrefs::SetStore(store_.get());
   host_ = std::make_unique<services::DesktopHost>();
   services::SetCurrentHost(host_.get());
@@ -64,6 +75,7 @@ Session::Session(const SessionOptions& options) {
   });
   sounds::RegisterAll(*engine_);
   scenes::RegisterScenes(*engine_);
+  if (onDisk_) scenes::BuildSaveNotice([this] { return SaveNoticeText(); });
 }
 
 Session::~Session() {
@@ -97,6 +109,29 @@ void Session::EnableBot() {
 void Session::Commit() {
   // The store logs its own failures (once per run of them); nothing more to say each frame.
   if (store_) store_->Commit();
+}
+
+void Session::OnBackground() {
+  Commit();
+  // The app may be closed without another word once in the background: fold the log in now.
+  if (onDisk_) onDisk_->Checkpoint();
+}
+
+std::string Session::SaveNoticeText() const {
+  if (!onDisk_) return {};
+  switch (onDisk_->saveState()) {
+    case prefs::SaveState::Saving:
+      return {};
+    case prefs::SaveState::Retrying:
+      return onDisk_->failingRun() >= kFailuresBeforeNotice
+                 ? "Progress cannot be saved right now; retrying"
+                 : std::string();
+    case prefs::SaveState::SecondCopy:
+      return "Another copy is running: progress is not saved";
+    case prefs::SaveState::NotSaving:
+      return "Progress cannot be saved (see the log)";
+  }
+  return {};
 }
 
 std::string Session::OverlayText() const {

@@ -13,6 +13,10 @@
 #include "platform/prefs/store.h"
 #include "platform/services/local_clock.h"
 
+namespace ld::prefs {
+class SqliteStore;
+}
+
 namespace ld::services {
 class DesktopHost;
 class DesktopGamesService;
@@ -60,10 +64,15 @@ class Session {
   void EnableBot();
   // Makes the writes so far durable (the end-of-frame hook does this every frame).
   void Commit();
+  // The app went to the background: commit, and keep the store's files small.
+  void OnBackground();
+  // What the window tells the player while progress cannot be saved; empty while it can.
+  std::string SaveNoticeText() const;
 
  private:
   // Declared in the order they must outlive each other: the engine goes first.
   std::unique_ptr<prefs::Store> store_;
+  prefs::SqliteStore* onDisk_ = nullptr;  // store_ when it is the file on disk
   std::unique_ptr<services::DesktopHost> host_;
   std::unique_ptr<services::DesktopGamesService> gamesService_;
   std::unique_ptr<services::LogAnalytics> analytics_;

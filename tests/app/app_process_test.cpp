@@ -337,3 +337,65 @@ TEST(AppCommandLine, BadArgumentsPrintUsageAndExit2) {
 }
 
 }  // namespace
+
+namespace {
+
+// Holds a store file as a running copy of the game would.
+struct RunningCopy {
+  explicit RunningCopy(const fs::path& file) : store(file) {}
+  ld::prefs::SqliteStore store;
+};
+
+TEST(AppHeadless, ASecondCopyPlaysWithoutSavingAndSaysSo) {
+  const fs::path file = TempDir() / "two-copies.db";
+  fs::remove(file);
+  {
+    RunningCopy first(file);
+    first.store.SetInt("GP", 40);
+    ASSERT_TRUE(first.store.Commit());
+    const RunResult second = RunGame(SanitizerEnv(),
+                                     "--headless --frames 30 --scene 'Game Play' "
+                                     "--prefs " +
+                                         Quote(file.string()));
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(second.err.find("another copy of the game"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("plays without saving"), std::string::npos) << second.err;
+    first.store.SetInt("GP", first.store.GetInt("GP") + 1);  // the first copy plays on
+    ASSERT_TRUE(first.store.Commit());
+  }
+  // Alone, the game saves again.
+  const RunResult alone = RunGame(SanitizerEnv(),
+                                  "--headless --frames 30 --scene 'Game Play' "
+                                  "--prefs " +
+                                      Quote(file.string()));
+  EXPECT_EQ(alone.exitCode, 0) << alone.err;
+  EXPECT_EQ(alone.err.find("another copy"), std::string::npos) << alone.err;
+  ld::prefs::SqliteStore store(file);
+  EXPECT_EQ(store.GetInt("GP"), 42) << "41 from the first copy, one more from the lone launch";
+}
+
+TEST(AppWindow, ASecondCopySaysSoInItsWindow) {
+  const std::string& display = SharedDisplay().name();
+  if (display.empty()) GTEST_SKIP() << "no X display and no Xvfb to start one";
+  const fs::path file = TempDir() / "window-two.db";
+  const fs::path shot = TempDir() / "second-copy.png";
+  fs::remove(shot);
+  RunningCopy first(file);
+  const RunResult run =
+      RunGame(WindowEnv(display), "--scene 'Main Menu' --frames 30 --screenshot " +
+                                      Quote(shot.string()) + " --prefs " + Quote(file.string()));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  Picture picture;
+  ASSERT_TRUE(LoadPicture(shot, picture)) << IMG_GetError();
+  // The notice is a dark red band across the bottom of the window.
+  int red = 0, area = 0;
+  for (int y = picture.height - 14; y < picture.height - 2; ++y)
+    for (int x = 0; x < picture.width; ++x, ++area) {
+      const std::uint32_t c = picture.rgb[static_cast<size_t>(y * picture.width + x)];
+      const int r = c >> 16, g = (c >> 8) & 0xff, b = c & 0xff;
+      if (r > 100 && r < 190 && g < 70 && b < 70) ++red;
+    }
+  EXPECT_GT(red, area / 2) << "no notice band at the bottom of the window";
+}
+
+}  // namespace

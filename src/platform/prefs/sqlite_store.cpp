@@ -62,6 +62,7 @@ constexpr int kCloseBusyMs = 2000;
 // size: a few small commits a run need only a few pages, and a nearly full disk has room for a
 // small log where the default (about 4 MB before the first fold) does not fit.
 constexpr int kWalPages = 16;
+constexpr std::size_t kCheckpointAfterKeys = 4;
 constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=131072";
 
 std::string Plural(std::size_t n, const char* one, const char* many) {
@@ -460,7 +461,11 @@ bool SqliteStore::Commit() {
   commitFailing_ = false;
   failingRun_ = 0;
   failure_.clear();
+  const std::size_t written = dirty_.size();
   dirty_.clear();
+  // A commit of many keys is a run's summary or a purchase, a few a run: folding the log into the
+  // file after each keeps the disk space the store needs at its least.
+  if (written >= kCheckpointAfterKeys) Checkpoint();
   return true;
 }
 

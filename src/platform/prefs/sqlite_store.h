@@ -68,6 +68,7 @@ class SqliteStore final : public Store {
   const std::string& failure() const { return failure_; }
   // Commits that failed over this store's life, and those in the current run of failures.
   long failedCommits() const { return failedCommits_; }
+  long failingRun() const { return failingRun_; }
   // Another process holds the file's lock: this copy reads but never writes.
   bool secondCopy() const { return secondCopy_; }
   // Where a damaged file was put aside when this store opened; empty when none was.
