@@ -1,5 +1,6 @@
 // Lane Dash: parses the command line and runs a session in a window or headless.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/input_script.h"
 #include "platform/prefs/platform_data_folder.h"
 #ifdef LD_HAVE_SDL
+#include "platform/sdl/android_host.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_pref_folder.h"
 #endif
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
 #ifdef LD_HAVE_SDL
   // Where no XDG folder is (a phone), the saves go to the folder SDL knows for the app.
   ld::prefs::SetPlatformDataFolder(&ld::sdl::SdlPrefFolder);
+  // On a phone the real host activity takes the requests; it must outlive the session.
+  const std::unique_ptr<ld::services::HostActivity> phoneHost = ld::sdl::MakeAndroidHost();
 #endif
   ld::app::SessionOptions sessionOptions;
   sessionOptions.seed = seed;
@@ -80,6 +84,9 @@ int main(int argc, char** argv) {
     sessionOptions.screenHeight = height;
   }
   ld::app::Session session(sessionOptions);
+#ifdef LD_HAVE_SDL
+  if (phoneHost) ld::services::SetCurrentHost(phoneHost.get());
+#endif
   if (!session.Start(options.scene)) {
     std::fprintf(stderr, "lanedash: unknown scene '%s'\n%s", options.scene.c_str(),
                  ld::app::Usage().c_str());

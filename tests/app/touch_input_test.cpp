@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/input_mapper.h"
+#include "platform/sdl/phone_hints.h"
 #include "support/sdl_events.h"
 
 namespace {
@@ -113,10 +114,11 @@ TEST_F(TouchInputTest, AndroidBackKeyIsTheBackKeyLikeEscape) {
   EXPECT_EQ(seen, (std::vector<std::string>{"back", "back"}));
 }
 
-TEST_F(TouchInputTest, PlatformHintsKeepTheBackKeyForTheGame) {
-  InputMapper::ApplyPlatformHints();
+TEST_F(TouchInputTest, PhoneHintsKeepTheBackKeyForTheGameAndThePortraitScreen) {
+  ld::sdl::ApplyPhoneHints();
   EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, SDL_FALSE));
   EXPECT_FALSE(SDL_GetHintBoolean(SDL_HINT_MOUSE_TOUCH_EVENTS, SDL_TRUE));
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_ORIENTATIONS), "Portrait PortraitUpsideDown");
 }
 
 }  // namespace

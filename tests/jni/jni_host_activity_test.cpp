@@ -185,5 +185,52 @@ TEST_F(JniHostActivityTest, AReplyAfterTheGameHasGoneIsDropped) {
   EXPECT_EQ(host.pendingReplies(), 0u);
 }
 
+TEST_F(JniHostActivityTest, TheAppsActivityTakesEveryRequestTheGameMakes) {
+  // android/'s LaneDashActivity, compiled against stand-ins of the Android classes.
+  constexpr const char* kActivity = "org/lanedash/game/LaneDashActivity";
+  JNIEnv* env = TestJvm::env();
+  jclass cls = env->FindClass(kActivity);
+  ASSERT_NE(cls, nullptr);
+  jfieldID current =
+      env->GetStaticFieldID(cls, "currentActivity", "Lorg/lanedash/game/LaneDashActivity;");
+  jobject activity = env->NewObject(cls, env->GetMethodID(cls, "<init>", "()V"));
+  ASSERT_NE(activity, nullptr);
+  env->SetStaticObjectField(cls, current, activity);
+
+  JniHostActivity phone(TestJvm::vm(), {.hostClass = kActivity});
+  ASSERT_TRUE(phone.ready());
+  ASSERT_TRUE(phone.repliesRegistered());
+  SetCurrentHost(&phone);
+  const struct {
+    const char* method;
+    std::vector<HostArg> args;
+  } requests[] = {
+      {"ADShowTable", {}},
+      {"ADShowNative", {}},
+      {"ADShowNativeCall", {}},
+      {"ADShowQuit", {}},
+      {"ADShowMoreExciting", {}},
+      {"ADShowMobileType", {}},
+      {"hideBannerAd", {}},
+      {"hideBannerAllAd", {}},
+      {"ADShowAward", {std::string("x")}},
+      {"ADShowAward1", {std::int32_t{1}}},
+      {"YinSiZhengCe", {}},
+  };
+  for (const auto& r : requests)
+    EXPECT_EQ(phone.Call(r.method, r.args), HostCallStatus::Done) << r.method;
+  EXPECT_EQ(phone.pendingReplies(), 0u);
+  // Its stand-in reward answers "Double" through the reply native.
+  EXPECT_EQ(CallHost("ADShowAward", {std::string("Double")}), HostCallStatus::Done);
+  EXPECT_EQ(phone.pendingReplies(), 1u);
+  phone.Tick(0.0f);
+  EXPECT_TRUE(log.Contains("no active scene object \"GamePlayGUI\"; reply dropped"));
+
+  SetCurrentHost(&host);
+  env->SetStaticObjectField(cls, current, nullptr);
+  env->DeleteLocalRef(activity);
+  env->DeleteLocalRef(cls);
+}
+
 }  // namespace
 }  // namespace ld::services::jni

@@ -40,7 +40,7 @@ void CheckNoException(JNIEnv* env, const char* what) {
 class JvmEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    std::string classPath = std::string("-Djava.class.path=") + LD_TEST_HOST_JAR;
+    std::string classPath = std::string("-Djava.class.path=") + LD_TEST_CLASS_PATH;
     JavaVMOption options[] = {
         {const_cast<char*>(classPath.c_str()), nullptr},
         // The JVM checks every JNI call the bridge makes and warns on misuse (a pending

@@ -13,14 +13,6 @@ bool MouseMadeTouch(const SDL_Event& event) {
 
 }  // namespace
 
-void InputMapper::ApplyPlatformHints() {
-  // Untrapped, Android's back key finishes the activity instead of reaching the game as
-  // SDL_SCANCODE_AC_BACK, and the menus could never show their exit panel.
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  // One source per press: a mouse drives the pointer through its own events, not as a touch too.
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-}
-
 void InputMapper::SetSizes(glm::ivec2 window, glm::ivec2 drawable) {
   windowSize_ = glm::max(glm::vec2(window), glm::vec2(1.0f));
   drawableSize_ = glm::max(glm::vec2(drawable), glm::vec2(1.0f));

@@ -18,10 +18,6 @@ class InputMapper {
  public:
   static constexpr float kKeySwipePixels = 100.0f;
 
-  // SDL hints the mapping relies on (the phone's back key reaching the game, one event source per
-  // press); set before SDL_Init.
-  static void ApplyPlatformHints();
-
   // Window size in SDL's event coordinates and the drawable size in pixels.
   void SetSizes(glm::ivec2 window, glm::ivec2 drawable);
   void Handle(const SDL_Event& event, engine::InputState& input);

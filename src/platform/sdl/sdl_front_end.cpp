@@ -15,6 +15,7 @@
 #include "platform/sdl/frame_time_overlay.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/mixer_audio_backend.h"
+#include "platform/sdl/phone_hints.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screenshot_writer.h"
 #include "platform/sdl/text_cache.h"
@@ -28,7 +29,7 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 struct SdlVideo {
   bool ok = false;
   SdlVideo() {
-    InputMapper::ApplyPlatformHints();
+    ApplyPhoneHints();
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   }
   ~SdlVideo() {
@@ -65,7 +66,11 @@ SDL_Window* CreateWindow(const FrontEndOptions& options, bool multisample) {
 }  // namespace
 
 const char* DefaultFontPath() {
+#ifdef __ANDROID__
+  return "wqy-microhei.ttc";  // an asset of the app, which SDL_RWFromFile reads from the APK
+#else
   return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+#endif
 }
 
 int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
@@ -120,7 +125,12 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
 
   const std::string fontPath = options.fontPath.empty() ? DefaultFontPath() : options.fontPath;
   std::unique_ptr<TextCache> text;
-  if (std::filesystem::exists(fontPath)) text = std::make_unique<TextCache>(fontPath);
+#ifdef __ANDROID__
+  const bool fontThere = true;  // assets are not files: opening the font says whether it is there
+#else
+  const bool fontThere = std::filesystem::exists(fontPath);
+#endif
+  if (fontThere) text = std::make_unique<TextCache>(fontPath);
   if (!text || !text->available()) {
     std::fprintf(stderr,
                  "lanedash: font not usable: %s; install the package fonts-wqy-microhei or pass "
