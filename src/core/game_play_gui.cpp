@@ -142,6 +142,20 @@ void GamePlayGUI::ShowScore() {
   saved->SetLifeTimeCoins(SaturatingAdd(saved->LifeTimeCoins(), coinsCollected));
   saved->SetTotalDiamondsPick(SaturatingAdd(saved->TotalDiamondsPick(), gemsCollected));
   Show(gemTextTotal, saved->TotalDiamondsPick());
+  summaryShown_ = true;
+  ShowDoubleGemsOffer();
+}
+
+void GamePlayGUI::ShowDoubleGemsOffer() {
+  if (!doubleGemsButton) return;
+  // A run with no gems has nothing to double: the button is not offered at all.
+  SetActive(&doubleGemsButton->gameObject(), gemsDoubled_ || gemsCollected > 0);
+  if (!gemsDoubled_) return;
+  doubleGemsButton->interactable = false;
+  if (auto* face = doubleGemsButton->gameObject().GetComponent<engine::Image>())
+    face->color = glm::vec4(0.45f, 0.38f, 0.5f, 1.0f);
+  if (doubleGemsLabel) doubleGemsLabel->text = "GEMS DOUBLED";
+  SetActive(doubleGemsHint, false);
 }
 
 void GamePlayGUI::CheckBestCoins() {
@@ -155,10 +169,18 @@ void GamePlayGUI::CheckBestScore() {
 }
 
 void GamePlayGUI::DoubelGem() {
+  if (!CanDoubleGems()) return;  // no advert is asked for an offer that does not stand
   AdvertisingSystem::ADShowAward("Double");
 }
 
 void GamePlayGUI::DoubelGemCall_Back() {
+  if (!CanDoubleGems()) {
+    // A reply repeated by the host (or one for no offer) must not double the gems again.
+    engine::Log("GamePlayGUI", "gem doubling reply ignored: the offer does not stand");
+    return;
+  }
+  gemsDoubled_ = true;
+  ShowDoubleGemsOffer();
   gemsCollected = SaturatingAdd(gemsCollected, gemsCollected);
   Show(gemTextGO, gemsCollected);
   DataManager* saved = Saved();

@@ -34,6 +34,10 @@ class GamePlayGUI : public engine::Component {
   engine::Image* FillBar = nullptr;
   engine::GameObject* powerUp = nullptr;
   engine::GameObject* Power_2x = nullptr;
+  // The game-over panel's double-gems button, its label and its "watch an ad" hint.
+  engine::Button* doubleGemsButton = nullptr;
+  engine::Text* doubleGemsLabel = nullptr;
+  engine::GameObject* doubleGemsHint = nullptr;
 
   void Awake() override;
   void Start() override;
@@ -56,6 +60,8 @@ class GamePlayGUI : public engine::Component {
   void ShowScore();
   void CheckBestCoins();
   void CheckBestScore();
+  // The run's gems may be doubled once, after the summary, and only when there are some.
+  bool CanDoubleGems() const { return summaryShown_ && !gemsDoubled_ && gemsCollected > 0; }
 
   LD_NAMED_METHODS(LD_NAMED(GamePlayGUI, ShowGameOverPopup), LD_NAMED(GamePlayGUI, DoubelGem),
                    LD_NAMED(GamePlayGUI, DoubelGemCall_Back), LD_NAMED(GamePlayGUI, AdGemFunc),
@@ -68,7 +74,12 @@ class GamePlayGUI : public engine::Component {
     return 10 * (static_cast<std::int64_t>(coinsCollected) + gemsCollected);
   }
 
-  std::int32_t shownScore_ = -1;  // last value written to scoreText, to skip unchanged frames
+  // Shows on the double-gems button whether the offer stands.
+  void ShowDoubleGemsOffer();
+
+  std::int32_t shownScore_ = -1;
+  bool summaryShown_ = false;
+  bool gemsDoubled_ = false;  // last value written to scoreText, to skip unchanged frames
 };
 
 }  // namespace ld

@@ -104,21 +104,30 @@ TEST(GamePlayGUI, HugeSavedTotalsDoNotWrapAround) {
   EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), 2147483647);
 }
 
-TEST(GamePlayGUI, GemsDoubledAgainAndAgainStopAtTheLargestCount) {
-  RunScene scene;
-  Play(scene, 0.3f);
-  EndRun(scene, 0, 7);
-  int total = scene.store().GetInt("TotalDiamonds");
-  for (int reply = 0; reply < 40; ++reply) {
-    scene.gui().DoubelGemCall_Back();
-    ASSERT_GT(scene.gui().gemsCollected, 0) << "reply " << reply;
-    const int now = scene.store().GetInt("TotalDiamonds");
-    ASSERT_GE(now, total) << "reply " << reply;
-    total = now;
+TEST(GamePlayGUI, GemsAreDoubledOncePerRunAndNotOfferedForNone) {
+  const struct {
+    int gems, savedBefore;
+    int gemsAfter, savedAfter;
+    bool offered;
+  } cases[] = {
+      {7, 10, 14, 24, true},
+      {0, 10, 0, 10, false},
+      // A huge count doubles to the largest one, the saved total likewise.
+      {1, 2147483600, 2, 2147483602, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gems);
+    RunScene scene;
+    scene.store().SetInt("TotalDiamonds", c.savedBefore);
+    Play(scene, 0.3f);
+    scene.gui().DoubelGemCall_Back();  // a reply before the summary is for no offer
+    EndRun(scene, 0, c.gems);
+    EXPECT_EQ(scene.gui().doubleGemsButton->gameObject().activeInHierarchy(), c.offered);
+    for (int reply = 0; reply < 8; ++reply) scene.gui().DoubelGemCall_Back();
+    EXPECT_EQ(scene.gui().gemsCollected, c.gemsAfter);
+    EXPECT_EQ(scene.gui().gemTextGO->text, std::to_string(c.gemsAfter));
+    EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), c.savedAfter);
   }
-  EXPECT_EQ(scene.gui().gemsCollected, 2147483647);
-  EXPECT_EQ(scene.gui().gemTextGO->text, "2147483647");
-  EXPECT_EQ(total, 2147483647);
 }
 
 TEST(GamePlayGUI, CoinsCountTwiceUnderTheMultiplierGemsNever) {
@@ -182,10 +191,14 @@ TEST(GamePlayGUI, DoubleGemsButtonIsAnsweredByTheHostAndDoublesTheGems) {
   EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), 24);
   EXPECT_EQ(scene.gui().gemTextTotal->text, "24");
 
-  testing::Click(scene, *button);  // a second reward doubles again
+  // Once doubled, the button says so and asks for no more adverts.
+  EXPECT_EQ(scene.gui().doubleGemsLabel->text, "GEMS DOUBLED");
+  EXPECT_FALSE(scene.gui().doubleGemsHint->activeSelf());
+  testing::Click(scene, *button);
+  EXPECT_FALSE(host.advertShowing());
   scene.Run(host.config().advertSeconds + 0.1f);
-  EXPECT_EQ(scene.gui().gemTextGO->text, "28");
-  EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), 38);
+  EXPECT_EQ(scene.gui().gemTextGO->text, "14");
+  EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), 24);
   services::SetCurrentHost(nullptr);
 }
 

@@ -114,8 +114,15 @@ RunHud BuildRunHud(const char* objectName) {
   ResultRow(cp, -396, "GEMS", true, gui.gemTextGO, gui.gemTextTotal);
   hud.doubleGems = &PushButton("Double Gems", cp, kTop, {0, -512}, {520, 104}, Rgb(0x8e44ad),
                                "DOUBLE GEMS", 42, 14.0f);
-  Label("Double Hint", &hud.doubleGems->transform(), kBottom, {0, 14}, {500, 28},
-        "watch a short ad", 22, Rgb(0xe6d3f5), TextAnchor::MiddleCenter, false);
+  gui.doubleGemsHint =
+      &Label("Double Hint", &hud.doubleGems->transform(), kBottom, {0, 14}, {500, 28},
+             "watch a short ad", 22, Rgb(0xe6d3f5), TextAnchor::MiddleCenter, false)
+           .gameObject();
+  gui.doubleGemsButton = hud.doubleGems;
+  gui.doubleGemsLabel = hud.doubleGems->transform()
+                            .Find("Double Gems Label")
+                            ->gameObject()
+                            .GetComponent<engine::Text>();
   hud.restart =
       &PushButton("Restart", cp, kTop, {-142, -646}, {266, 110}, Rgb(0x27ae60), "RESTART", 42);
   hud.mainMenu =
