@@ -6,6 +6,7 @@
 
 #include "app/argument_checks.h"
 #include "app/command_line.h"
+#include "app/run_summary.h"
 #include "app/session.h"
 #include "core/input_script.h"
 #include "platform/prefs/platform_data_folder.h"
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.bot) session.EnableBot();
+  // A frame is recorded once it has been stepped: the autopilot's presses are made during it.
+  if (driver.recording())
+    session.engine().AddEndOfFrameHook([&] { driver.AfterStep(session.engine().input()); });
   const auto finishRecording = [&](int code) {
     if (!driver.Finish()) {
       std::fprintf(stderr, "lanedash: could not write the recording %s\n",
@@ -108,7 +112,8 @@ int main(int argc, char** argv) {
     int frames = options.frames;
     if (frames < 0)
       frames = driver.playing() ? driver.script().lastFrame() + 1 : kHeadlessDefaultFrames;
-    session.RunHeadless(frames, scripted ? &driver : nullptr);
+    const int stepped = session.RunHeadless(frames, scripted ? &driver : nullptr);
+    std::printf("%s\n", ld::app::RunSummaryLine(stepped).c_str());
     return finishRecording(0);
   }
 
@@ -130,7 +135,10 @@ int main(int argc, char** argv) {
       return driver.BeforeStep(frame, session.engine().input(), dt);
     };
   }
-  return finishRecording(ld::sdl::RunWindowed(session.engine(), window));
+  const int code = ld::sdl::RunWindowed(session.engine(), window);
+  if (options.bot)
+    std::printf("%s\n", ld::app::RunSummaryLine(session.engine().time().frameCount).c_str());
+  return finishRecording(code);
 #else
   std::fputs("lanedash: built without a window (LD_BUILD_SDL=OFF); run with --headless\n", stderr);
   return 1;

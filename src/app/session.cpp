@@ -95,9 +95,11 @@ bool Session::Start(std::string_view sceneName) {
   return true;
 }
 
-void Session::RunHeadless(int frames, InputScriptDriver* driver) {
-  for (int i = 0; i < frames && !engine_->quitRequested(); ++i)
+int Session::RunHeadless(int frames, InputScriptDriver* driver) {
+  int i = 0;
+  for (; i < frames && !engine_->quitRequested(); ++i)
     engine_->Step(driver ? driver->BeforeStep(i, engine_->input(), kHeadlessStep) : kHeadlessStep);
+  return i;
 }
 
 void Session::EnableBot() {

@@ -57,8 +57,8 @@ class Session {
   // Asks for the first scene (loaded by the next frame); false for an unknown name.
   bool Start(std::string_view sceneName);
   // Steps `frames` frames of 1/60 s with no window; stops early when the game quits. A driver
-  // plays its script into the input (and its frame times) and records each frame.
-  void RunHeadless(int frames, InputScriptDriver* driver = nullptr);
+  // plays its script into the input (and its frame times). Returns the frames stepped.
+  int RunHeadless(int frames, InputScriptDriver* driver = nullptr);
   // Puts the autopilot at the controls for the rest of the session: it taps to start each run and
   // swipes through the same pointer input a player uses.
   void EnableBot();

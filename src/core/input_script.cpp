@@ -292,8 +292,14 @@ void InputScriptDriver::BeginSession(std::uint64_t seed, glm::ivec2 size) {
 
 float InputScriptDriver::BeforeStep(int frame, engine::InputState& input, float dt) {
   if (player_) dt = player_->Apply(frame, input, dt);
-  if (recording()) recorder_.RecordFrame(frame, input, dt);
+  frame_ = frame;
+  dt_ = dt;
   return dt;
+}
+
+void InputScriptDriver::AfterStep(const engine::InputState& input) {
+  if (recording() && frame_ >= 0) recorder_.RecordFrame(frame_, input, dt_);
+  frame_ = -1;
 }
 
 bool InputScriptDriver::Finish() {

@@ -70,7 +70,7 @@ class InputScriptPlayer {
 class InputScriptRecorder {
  public:
   void RecordSession(std::uint64_t seed, glm::ivec2 size);
-  // Call after the front end has filled `input` for `frame` and before the frame is stepped.
+  // Call once the frame's input edges are all in `input`: at the end of its step.
   void RecordFrame(int frame, const engine::InputState& input, float dt);
   const InputScript& script() const { return script_; }
   bool Save(const std::string& path) const;
@@ -94,6 +94,10 @@ class InputScriptDriver {
   void BeginSession(std::uint64_t seed, glm::ivec2 size);
   // Returns the frame time to step `frame` with.
   float BeforeStep(int frame, engine::InputState& input, float dt);
+  // Records the frame stepped last, with every input edge it saw: those the front end or the
+  // script gave before the step and those made during it (the autopilot presses on the physics
+  // tick). Call at the end of the frame, before the edges are cleared (an end-of-frame hook).
+  void AfterStep(const engine::InputState& input);
   // Writes the recording, if any; false when the file could not be written.
   bool Finish();
 
@@ -102,6 +106,8 @@ class InputScriptDriver {
   std::unique_ptr<InputScriptPlayer> player_;
   InputScriptRecorder recorder_;
   std::string recordPath_;
+  int frame_ = -1;  // the frame BeforeStep prepared, recorded by AfterStep
+  float dt_ = 0.0f;
 };
 
 }  // namespace ld

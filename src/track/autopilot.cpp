@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/game_play_gui.h"
 #include "core/my_game.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/time.h"
+#include "platform/engine/ui.h"
 #include "player/player_power_manager.h"
 #include "player/player_script.h"
 #include "track/block_script.h"
@@ -57,7 +59,7 @@ void Autopilot::FixedUpdate() {
       default:
         break;
     }
-    input.ReleasePrimary(at + delta);
+    input.ReleasePrimary(tapAt_ + delta);
     pressed_ = false;
     pending_ = Move::None;
     lastFrame_ = engine::Time::frameCount();
@@ -65,11 +67,28 @@ void Autopilot::FixedUpdate() {
   }
   const Move move = Decide();
   if (move == Move::None) return;
-  input.PressPrimary(at);
+  tapAt_ = at;
+  if (move == Move::Restart && !RestartButtonReady(tapAt_)) return;
+  input.PressPrimary(tapAt_);
   pressed_ = true;
   pending_ = move;
   if (move != Move::Tap) ++swipes_;
   lastFrame_ = engine::Time::frameCount();
+}
+
+bool Autopilot::RestartButtonReady(glm::vec2& at) const {
+  const GamePlayGUI* gui = GamePlayGUI::instance;
+  if (!gui || !gui->gameOverScreenPrefab) return false;
+  // The panel grows in from nothing; a tap before it is whole could miss the button.
+  if (gui->gameOverScreenPrefab->transform().localScale.x < 0.999f) return false;
+  const engine::Transform* restart = gui->gameOverScreenPrefab->transform().FindDeep("Restart");
+  if (!restart || !restart->gameObject().activeInHierarchy()) return false;
+  const auto* rect = restart->gameObject().GetComponent<engine::RectTransform>();
+  if (!rect) return false;
+  const engine::UIRect box = rect->screenRect();
+  if (box.width <= 0.0f || box.height <= 0.0f) return false;
+  at = {box.x + box.width * 0.5f, box.y + box.height * 0.5f};
+  return true;
 }
 
 void Autopilot::Gather() {
@@ -168,6 +187,10 @@ Autopilot::Move Autopilot::Decide() {
     distance_ = 0.0f;
   }
   if (MyGame::gameState == MyGame::GameState::Start) return Move::Tap;
+  if (MyGame::gameState == MyGame::GameState::GameOver) {
+    glm::vec2 at;
+    return restartFromGameOver && RestartButtonReady(at) ? Move::Restart : Move::None;
+  }
   if (MyGame::gameState != MyGame::GameState::Playing) return Move::None;
   runner_ = runner->transform().position();
   lane_ = runner->currentLane;

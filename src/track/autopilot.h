@@ -19,7 +19,7 @@ namespace ld {
 
 class Autopilot : public engine::Component {
  public:
-  enum class Move { None, Tap, Left, Right, Up, Down };
+  enum class Move { None, Tap, Left, Right, Up, Down, Restart };
 
   // How far ahead, in seconds of running, a train in the runner's lane makes the bot move over.
   float reactionTime = 0.75f;
@@ -27,6 +27,9 @@ class Autopilot : public engine::Component {
   float planningTime = 2.0f;
   // Pixels between a swipe's press and release.
   float swipeLength = 160.0f;
+  // Whether the bot taps the game-over panel's restart button once the panel is up, to play run
+  // after run as `--bot` does (the soak tools restart the run themselves).
+  bool restartFromGameOver = true;
 
   void FixedUpdate() override;
 
@@ -43,6 +46,8 @@ class Autopilot : public engine::Component {
   };
 
   void Gather();
+  // The restart button's middle, once the game-over panel has grown in; false until then.
+  bool RestartButtonReady(glm::vec2& at) const;
   Move Decide();
   // Distance from the runner's front to the first obstacle in a lane that would end the run on the
   // ground, looking ahead by `range`; a ramp first makes the lane safe (it leads onto the roofs).
@@ -64,6 +69,7 @@ class Autopilot : public engine::Component {
   glm::vec3 runner_{0.0f};
   int lane_ = 1;
   bool pressed_ = false;
+  glm::vec2 tapAt_{0.0f};  // where the press went down: the release of a tap comes there too
   Move pending_ = Move::None;
   int lastFrame_ = -1;
   float busyUntilZ_ = -1e9f;  // no press before the runner passes this z (a roll in progress)

@@ -399,3 +399,62 @@ TEST(AppWindow, ASecondCopySaysSoInItsWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the game with stdout captured too.
+struct Output {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+Output RunGameWithOutput(const std::string& args) {
+  static int counter = 0;
+  const fs::path out = TempDir() / ("stdout_" + std::to_string(counter++) + ".txt");
+  const std::string command =
+      "env -u XDG_DATA_HOME -u LANEDASH_PREFS HOME=" + Quote(TestHome().string()) + " " +
+      SanitizerEnv() + " " + Quote(LD_APP_BINARY) + " " + args + " >" + Quote(out.string()) +
+      " 2>/dev/null";
+  const int status = std::system(command.c_str());
+  Output result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(out);
+  std::stringstream text;
+  text << in.rdbuf();
+  result.out = text.str();
+  return result;
+}
+
+TEST(AppHeadless, EndsWithOneLineSayingWhatHappened) {
+  const Output run =
+      RunGameWithOutput("--headless --frames 90 --scene 'Game Play' " + PrefsArg("line.db"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "lanedash: 90 frames, run Start, distance 0, score 0, coins 0, gems 0\n");
+  const Output menu =
+      RunGameWithOutput("--headless --frames 5 --scene 'Main Menu' " + PrefsArg("line.db"));
+  EXPECT_EQ(menu.out, "lanedash: 5 frames, no run in this scene\n");
+}
+
+// The autopilot presses during the frame, on the physics tick: its recording must hold those
+// presses, and play the same run (through game over and the restart button) without the bot.
+TEST(AppHeadless, ABotSessionReplaysToTheSameStoreAndTheSameEnd) {
+  const fs::path recording = TempDir() / "bot-recording.txt";
+  const fs::path live = TempDir() / "bot-live.db", again = TempDir() / "bot-again.db";
+  for (const fs::path& f : {live, again}) fs::remove(f);
+  const Output first =
+      RunGameWithOutput("--headless --scene 'Game Play' --bot --seed 3 --frames 7000 --record " +
+                        Quote(recording.string()) + " --prefs " + Quote(live.string()));
+  ASSERT_EQ(first.exitCode, 0);
+  const Output second =
+      RunGameWithOutput("--headless --scene 'Game Play' --input " + Quote(recording.string()) +
+                        " --prefs " + Quote(again.string()));
+  ASSERT_EQ(second.exitCode, 0);
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_NE(first.out.find("7000 frames, run"), std::string::npos) << first.out;
+  ld::prefs::SqliteStore a(live), b(again);
+  EXPECT_GE(a.GetInt("GP"), 2) << "the bot should have restarted from the game-over panel";
+  for (const char* key : {"TotalCoins", "TotalDistance", "BestDistance", "TotalDiamonds", "GP"})
+    EXPECT_EQ(a.GetInt(key), b.GetInt(key)) << key;
+}
+
+}  // namespace
