@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace ld {
 
@@ -55,10 +57,29 @@ std::string Number(float value) {
   return std::string(buffer, result.ptr);
 }
 
+// A line as it is shown in a message: at most a screenful, every byte that is not printable ASCII
+// written as \xHH, so that a binary file cannot garble the terminal.
+std::string Shown(std::string_view line, std::size_t kShown = 60) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size() && i < kShown; ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    }
+  }
+  if (line.size() > kShown) out += "...";
+  return out;
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text) {
   InputScript script;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a BOM from a Windows editor
   int lineNumber = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -76,11 +97,13 @@ InputScript InputScript::Parse(std::string_view text) {
     }
     const auto words = Words(line);
     const auto fail = [&](std::string message) {
-      script.errors.push_back({lineNumber, std::move(message) + ": \"" + std::string(line) + "\""});
+      ++script.badLines;
+      if (script.errors.size() < kReportedErrors)
+        script.errors.push_back({lineNumber, std::move(message) + ": \"" + Shown(line) + "\""});
     };
     InputEvent event;
-    if (!ParseNumber(words[0], event.frame) || event.frame < 0) {
-      fail("expected a frame number (0 or more)");
+    if (!ParseNumber(words[0], event.frame) || event.frame < 0 || event.frame > kMaxFrame) {
+      fail("expected a frame number from 0 to " + std::to_string(kMaxFrame));
       continue;
     }
     if (words.size() < 2) {
@@ -130,7 +153,7 @@ InputScript InputScript::Parse(std::string_view text) {
       event.kind = InputEventKind::Size;
       event.position = {static_cast<float>(w), static_cast<float>(h)};
     } else {
-      fail("unknown event \"" + std::string(verb) + "\" (down, up, move, back, dt, seed, size)");
+      fail("unknown event \"" + Shown(verb, 16) + "\" (down, up, move, back, dt, seed, size)");
       continue;
     }
     script.events.push_back(event);
@@ -142,15 +165,34 @@ InputScript InputScript::Parse(std::string_view text) {
 }
 
 InputScript InputScript::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const auto refuse = [&](const std::string& why) {
     InputScript script;
-    script.errors.push_back({0, "cannot open input script \"" + path + "\""});
+    script.badLines = 1;
+    script.errors.push_back({0, "cannot open input script \"" + path + "\": " + why});
     return script;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str());
+  };
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return refuse("no such file");
+  if (!fs::exists(status)) return refuse(ec ? ec.message() : "cannot be looked at");
+  // Asked before opening: opening a pipe with no writer would wait forever, and a device such
+  // as /dev/zero never ends.
+  if (fs::is_directory(status)) return refuse("it is a folder");
+  if (!fs::is_regular_file(status)) return refuse("not a regular file");
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return refuse(ec.message());
+  if (size > kMaxBytes)
+    return refuse("too large (" + std::to_string(size) + " bytes, at most " +
+                  std::to_string(kMaxBytes) + ")");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return refuse("cannot be read");
+  // Read no more than was allowed, even should the file grow meanwhile.
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) return refuse("reading failed");
+  return Parse(text);
 }
 
 std::string InputScript::Serialize() const {
@@ -278,7 +320,7 @@ bool InputScriptDriver::Open(const std::string& playPath, const std::string& rec
   recordPath_ = recordPath;
   if (playPath.empty()) return true;
   script_ = InputScript::Load(playPath);
-  if (!script_.errors.empty()) {
+  if (script_.badLines > 0) {
     errors = script_.errors;
     return false;
   }

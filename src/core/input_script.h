@@ -38,12 +38,23 @@ struct InputScriptError {
 };
 
 struct InputScript {
-  std::vector<InputEvent> events;  // sorted by frame, file order within a frame
-  std::vector<InputScriptError> errors;
+  // Frame numbers go up to this (about 46 hours at 60 frames a second), so that a frame count
+  // worked out from a script never overflows.
+  static constexpr int kMaxFrame = 10'000'000;
+  // A script is read whole; a recording of hours is a few megabytes.
+  static constexpr std::uintmax_t kMaxBytes = 64u << 20;
+  // Bad lines reported one by one; the rest are only counted.
+  static constexpr std::size_t kReportedErrors = 10;
 
-  // Parses a whole script. Lines that cannot be read are skipped and reported with their number.
+  std::vector<InputEvent> events;        // sorted by frame, file order within a frame
+  std::vector<InputScriptError> errors;  // the first kReportedErrors problems
+  int badLines = 0;                      // every line that could not be read
+
+  // Parses a whole script. Lines that cannot be read are skipped and reported with their number
+  // and their text (cut short, unprintable bytes escaped). A UTF-8 byte-order mark is skipped.
   static InputScript Parse(std::string_view text);
-  // Reads a file; a missing file is one error at line 0.
+  // Reads a file: only a readable regular file of at most kMaxBytes, else one error at line 0
+  // (a folder, a device, a pipe: nothing that could block or never end).
   static InputScript Load(const std::string& path);
   std::string Serialize() const;
 

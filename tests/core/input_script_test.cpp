@@ -1,6 +1,12 @@
 // Scripts of pointer events: reading, writing, and playing them into the engine's input.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "core/input_script.h"
 
 namespace ld {
@@ -106,6 +112,81 @@ TEST(InputScript, FramesWithoutTimeUseTheDefaultStep) {
   EXPECT_FALSE(in.primaryPressed);
   EXPECT_EQ(player.Apply(3, in, 0.25f), 0.25f);
   EXPECT_TRUE(in.primaryPressed);
+}
+
+}  // namespace
+}  // namespace ld
+
+namespace ld {
+namespace {
+
+TEST(InputScript, BadLinesAreBoundedAndShownSafely) {
+  // The first few bad lines are reported, the rest counted.
+  std::string many;
+  for (int i = 0; i < 5000; ++i) many += "x down 1 1\n";
+  const InputScript flood = InputScript::Parse(many);
+  EXPECT_EQ(flood.badLines, 5000);
+  EXPECT_EQ(flood.errors.size(), InputScript::kReportedErrors);
+
+  // A long line of raw bytes is echoed cut short, with its unprintable bytes escaped.
+  std::string raw = "7 \x01\x1b[2J\xff";
+  raw += std::string(500, 'z');
+  const InputScript binary = InputScript::Parse(raw);
+  ASSERT_EQ(binary.errors.size(), 1u);
+  const std::string& message = binary.errors[0].message;
+  EXPECT_LT(message.size(), 200u) << message;
+  EXPECT_NE(message.find("\\x01\\x1B[2J\\xFF"), std::string::npos) << message;
+  for (const char c : message)
+    EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "raw byte " << static_cast<int>(c) << " in the message";
+
+  // Frame numbers are bounded, so a frame count worked out from the script cannot overflow.
+  const InputScript frames = InputScript::Parse(
+      "2147483647 back\n10000001 back\n99999999999999999999 back\n10000000 back\n");
+  EXPECT_EQ(frames.badLines, 3);
+  ASSERT_EQ(frames.events.size(), 1u);
+  EXPECT_EQ(frames.lastFrame(), InputScript::kMaxFrame);
+
+  // A byte-order mark from a Windows editor is not part of the first line.
+  const InputScript bom = InputScript::Parse(
+      "\xEF\xBB\xBF"
+      "3 down 1 2\n4 up 1 2\n");
+  EXPECT_EQ(bom.badLines, 0);
+  EXPECT_EQ(bom.events.size(), 2u);
+}
+
+TEST(InputScript, OnlyARegularFileOfSaneSizeIsRead) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("lanedash-script-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path pipe = dir / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // no writer: opening it would wait forever
+  const fs::path huge = dir / "huge.txt";
+  std::ofstream(huge) << "1 back\n";
+  fs::resize_file(huge, InputScript::kMaxBytes + 1);  // sparse: takes no room on the disk
+  const struct {
+    fs::path path;
+    const char* says;
+  } cases[] = {
+      {dir, "folder"},
+      {pipe, "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {huge, "too large"},
+      {dir / "missing.txt", "no such file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    const InputScript s = InputScript::Load(c.path.string());
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_EQ(s.errors[0].line, 0);
+    EXPECT_NE(s.errors[0].message.find(c.says), std::string::npos) << s.errors[0].message;
+  }
+  const fs::path good = dir / "good.txt";
+  std::ofstream(good) << "\xEF\xBB\xBF"
+                         "1 back\n";
+  EXPECT_EQ(InputScript::Load(good.string()).events.size(), 1u);
+  fs::remove_all(dir);
 }
 
 }  // namespace
