@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace ld::app {
@@ -11,6 +14,28 @@ bool ParseNumber(std::string_view text, T& out) {
   if (text.empty()) return false;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+// What is wrong with a whole number of type T read from `text` for `flag`: empty when nothing
+// is. A number out of range is told apart from text that is no number at all.
+template <class T>
+std::string NumberProblem(const std::string& flag, std::string_view text, T& out, T least) {
+  const std::string range =
+      "from " + std::to_string(least) + " to " + std::to_string(std::numeric_limits<T>::max());
+  if (ParseNumber(text, out)) {
+    if (out >= least) return {};
+    return flag + " is too small: it takes a whole number " + range + ", not '" +
+           std::string(text) + "'";
+  }
+  // Read as a wide signed number to see whether it is a number at all.
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+  const bool isNumber = !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+  if (isNumber)
+    return flag + (text.front() == '-' ? " is too small" : " is too large") +
+           ": it takes a whole number " + range + ", not '" + std::string(text) + "'";
+  return flag + " needs a whole number " + range + ", not '" + std::string(text) + "'";
 }
 
 bool ParseSize(std::string_view text, int& width, int& height) {
@@ -79,11 +104,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (!needValue()) {
       return fail(flag + " needs a value");
     } else if (flag == "--frames") {
-      if (!ParseNumber(value, options.frames) || options.frames < 0)
-        return fail("--frames needs a whole number >= 0, not '" + value + "'");
+      if (auto problem = NumberProblem(flag, value, options.frames, 0); !problem.empty())
+        return fail(std::move(problem));
     } else if (flag == "--seed") {
-      if (!ParseNumber(value, options.seed))
-        return fail("--seed needs a whole number, not '" + value + "'");
+      if (auto problem = NumberProblem<std::uint64_t>(flag, value, options.seed, 0);
+          !problem.empty())
+        return fail(std::move(problem));
       options.seedGiven = true;
     } else if (flag == "--prefs") {
       if (value.empty()) return fail("--prefs needs a path");

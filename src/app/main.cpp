@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
         else
           std::fprintf(stderr, "lanedash: %s\n", e.message.c_str());
       }
+      if (const int more = driver.script().badLines - static_cast<int>(errors.size()); more > 0)
+        std::fprintf(stderr, "lanedash: %s: %d more bad lines\n", options.inputPath.c_str(), more);
       return 2;
     }
   }

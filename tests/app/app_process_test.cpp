@@ -304,6 +304,22 @@ TEST(AppCommandLine, UnreadableScriptLinesAreReportedWithTheirNumbers) {
       RunGame(SanitizerEnv(), "--headless --input /nonexistent/script.txt " + PrefsArg("m.db"));
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find("cannot open"), std::string::npos) << missing.err;
+  // A folder is no script: refused, not played as an empty one.
+  const RunResult folder = RunGame(
+      SanitizerEnv(), "--headless --input " + Quote(TempDir().string()) + " " + PrefsArg("f.db"));
+  EXPECT_EQ(folder.exitCode, 2);
+  EXPECT_NE(folder.err.find("folder"), std::string::npos) << folder.err;
+  // A flood of bad lines: the first few, then a count.
+  const fs::path flood = TempDir() / "flood.txt";
+  {
+    std::ofstream out(flood);
+    for (int i = 0; i < 20000; ++i) out << "nonsense line " << i << "\n";
+  }
+  const RunResult many = RunGame(
+      SanitizerEnv(), "--headless --input " + Quote(flood.string()) + " " + PrefsArg("fl.db"));
+  EXPECT_EQ(many.exitCode, 2);
+  EXPECT_LE(OwnLines(many.err).size(), 12u);
+  EXPECT_NE(many.err.find("19990 more bad lines"), std::string::npos) << many.err;
 }
 
 TEST(AppCommandLine, BadArgumentsPrintUsageAndExit2) {
@@ -331,6 +347,22 @@ TEST(AppCommandLine, BadArgumentsPrintUsageAndExit2) {
     // A refused command line opens nothing: no saves appear in the (test's) home folder.
     EXPECT_TRUE(fs::is_empty(TestHome())) << args << " made files in the home folder";
     fs::remove_all(TestHome());
+  }
+  // Numbers out of range say so and give the range, rather than call the number malformed.
+  const struct {
+    const char* args;
+    const char* says;
+  } ranges[] = {
+      {"--headless --seed -1",
+       "--seed is too small: it takes a whole number from 0 to "
+       "18446744073709551615, not '-1'"},
+      {"--headless --frames 99999999999999999999", "--frames is too large"},
+      {"--headless --frames ten", "--frames needs a whole number from 0 to 2147483647"},
+  };
+  for (const auto& c : ranges) {
+    const RunResult run = RunGame(SanitizerEnv(), c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.args << "\n" << run.err;
   }
   const RunResult help = RunGame(SanitizerEnv(), "--help");
   EXPECT_EQ(help.exitCode, 0);
