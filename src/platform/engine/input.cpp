@@ -34,7 +34,22 @@ void InputState::PressBack() {
   backPressed = true;
 }
 
+void InputState::Navigate(glm::ivec2 direction) {
+  navigate = direction;
+}
+
+void InputState::NavigateNext(int step) {
+  navigateNext = step;
+}
+
+void InputState::Submit() {
+  submitPressed = true;
+}
+
 void InputState::BeginFrame() {
+  navigate = glm::ivec2(0);
+  navigateNext = 0;
+  submitPressed = false;
   primaryPressed = false;
   primaryReleased = false;
   secondaryPressed = false;

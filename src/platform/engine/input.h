@@ -12,6 +12,12 @@ struct InputState {
   bool primaryReleased = false;  // went up this frame
   bool secondaryPressed = false;
   bool backPressed = false;
+  // Menu navigation from keys and gamepads (edges): a step of the focus in a direction (x right,
+  // y up, each -1, 0 or 1), Tab's step through the buttons in reading order (1 on, -1 back), and
+  // a press of the focused button.
+  glm::ivec2 navigate{0};
+  int navigateNext = 0;
+  bool submitPressed = false;
   // Levels.
   bool primaryHeld = false;
   bool secondaryHeld = false;
@@ -24,6 +30,12 @@ struct InputState {
   void PressSecondary();
   void ReleaseSecondary();
   void PressBack();
+  void Navigate(glm::ivec2 direction);
+  void NavigateNext(int step);
+  void Submit();
+  bool navigationPressed() const {
+    return navigate != glm::ivec2(0) || navigateNext != 0 || submitPressed;
+  }
   void BeginFrame();
 };
 

@@ -13,6 +13,11 @@
 // top) clicks it, firing its targets as calls by name. Images with raycastTarget take part too: a
 // press on an image inside a button is the button's, and a panel's image over a button keeps the
 // press from it. A canvas nested in another has its own turn, by sorting order.
+//
+// Keys and gamepads move a focus over the same buttons and toggles (those a press at their centre
+// would reach, so a panel over them hides them from the focus too): a direction goes to the nearest
+// one that way, Tab through them in reading order, a submit presses the focused one. The focus is
+// drawn only after such a key, and a pointer press hides it again.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +113,9 @@ class Image : public Component {
 class Button : public Component {
  public:
   bool interactable = true;
+  // Reached by the keyboard and gamepad focus; in-run controls that keys already play (the pause
+  // button under the arrow keys' swipes) leave it.
+  bool focusable = true;
   std::vector<UITarget> onClick;
   void AddListener(Component& target, std::string_view method) {
     onClick.push_back({Ref<Component>(&target), std::string(method)});
@@ -127,6 +135,7 @@ class Button : public Component {
 class Toggle : public Component {
  public:
   bool interactable = true;
+  bool focusable = true;  // as Button::focusable
   std::vector<UITarget> onValueChanged;
   GameObject* graphic = nullptr;  // shown while on (the check mark)
 

@@ -1,6 +1,8 @@
 #include "platform/engine/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -12,6 +14,10 @@ struct UISystem::State {
   std::vector<Canvas*> canvases;    // active canvases of the last Update, drawing order
   Ref<Component> pressed;           // the button or toggle the current press began on
   bool overUI = false;
+  Ref<Component> focused;  // the keyboard and gamepad focus
+  bool focusVisible = false;
+  std::vector<Component*> targets;  // where the focus can go this frame, in reading order
+  std::vector<UIRect> targetRects;  // their rects, same order
 };
 
 namespace {
@@ -60,6 +66,40 @@ Component* HandlerOf(const GameObject* hit) {
   }
   return nullptr;
 }
+// The rect of a button or toggle the focus may go to, or nothing.
+const RectTransform* FocusRect(Component& c) {
+  if (!c.isActiveAndEnabled()) return nullptr;
+  if (auto* b = dynamic_cast<Button*>(&c)) {
+    if (!b->interactable || !b->focusable) return nullptr;
+  } else if (auto* t = dynamic_cast<Toggle*>(&c)) {
+    if (!t->interactable || !t->focusable) return nullptr;
+  } else {
+    return nullptr;
+  }
+  return c.GetComponent<RectTransform>();
+}
+
+glm::vec2 Centre(const UIRect& r) {
+  return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+// Reading order: rows from the top, left to right within a row (centres closer in height than
+// half the smaller button are one row).
+bool ReadsBefore(const UIRect& a, const UIRect& b) {
+  const glm::vec2 ca = Centre(a), cb = Centre(b);
+  if (std::abs(ca.y - cb.y) < std::min(a.height, b.height) * 0.5f) return ca.x < cb.x;
+  return ca.y > cb.y;
+}
+
+void CollectFocusables(const GameObject& object, bool isRoot, std::vector<Component*>& out) {
+  if (!object.activeSelf()) return;
+  if (!isRoot && object.GetComponent<Canvas>()) return;  // its own turn
+  for (const auto& c : object.components())
+    if (FocusRect(*c)) out.push_back(c.get());
+  for (const Transform* child : object.transform().children())
+    CollectFocusables(child->gameObject(), false, out);
+}
+
 }  // namespace
 
 UISystem::UISystem() : state_(std::make_unique<State>()) {}
@@ -81,6 +121,93 @@ const std::vector<Canvas*>& UISystem::canvases() const {
 
 bool UISystem::pointerOverUI() const {
   return state_->overUI;
+}
+
+Component* UISystem::focused() const {
+  return state_->focused.get();
+}
+
+bool UISystem::focusVisible() const {
+  return state_->focusVisible && state_->focused.get() != nullptr;
+}
+
+bool UISystem::hasFocusTargets() const {
+  return !state_->targets.empty();
+}
+
+void UISystem::Focus(Component* target) {
+  state_->focused = target;
+  state_->focusVisible = target != nullptr;
+}
+
+void UISystem::GatherFocusTargets() {
+  State& s = *state_;
+  s.targets.clear();
+  s.targetRects.clear();
+  for (Canvas* canvas : s.canvases) CollectFocusables(canvas->gameObject(), true, s.targets);
+  // Only what a press at its centre would reach: hidden behind a panel, off screen or covered by
+  // a higher canvas is out of reach of the focus as it is of a finger, and so is a panel shrunk to
+  // nothing before it grows in.
+  constexpr float kSmallest = 8.0f;  // pixels
+  std::erase_if(s.targets, [&](Component* c) {
+    const UIRect r = c->GetComponent<RectTransform>()->screenRect();
+    return r.width < kSmallest || r.height < kSmallest || InteractableAt(Centre(r)) != c;
+  });
+  for (Component* c : s.targets)
+    s.targetRects.push_back(c->GetComponent<RectTransform>()->screenRect());
+  // A handful of buttons: an insertion sort in place, no scratch buffer.
+  for (std::size_t i = 1; i < s.targets.size(); ++i)
+    for (std::size_t j = i; j > 0 && ReadsBefore(s.targetRects[j], s.targetRects[j - 1]); --j) {
+      std::swap(s.targets[j], s.targets[j - 1]);
+      std::swap(s.targetRects[j], s.targetRects[j - 1]);
+    }
+}
+
+void UISystem::Navigate(const InputState& input) {
+  State& s = *state_;
+  const auto at = std::find(s.targets.begin(), s.targets.end(), s.focused.get());
+  const bool valid = at != s.targets.end();
+  if (!valid) {
+    // The focused button went away (its panel closed): a player steering by keys keeps a focus.
+    const bool keep = s.focusVisible || input.navigationPressed();
+    s.focused = keep && !s.targets.empty() ? s.targets.front() : nullptr;
+    s.focusVisible = s.focused.get() != nullptr;
+    return;  // the key that found no focus only shows it
+  }
+  if (!input.navigationPressed()) return;
+  if (!s.focusVisible) {
+    s.focusVisible = true;  // the first key shows where the focus is
+    return;
+  }
+  const std::size_t index = static_cast<std::size_t>(at - s.targets.begin());
+  const std::size_t count = s.targets.size();
+  if (input.navigateNext != 0) {
+    const std::size_t step = input.navigateNext > 0 ? 1 : count - 1;
+    s.focused = s.targets[(index + step) % count];
+  } else if (input.navigate != glm::ivec2(0)) {
+    // The nearest one that way, a sideways offset counting double.
+    const glm::vec2 dir = glm::normalize(glm::vec2(input.navigate));
+    const glm::vec2 from = Centre(s.targetRects[index]);
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i == index) continue;
+      const glm::vec2 d = Centre(s.targetRects[i]) - from;
+      const float ahead = glm::dot(d, dir);
+      if (ahead <= 1.0f) continue;
+      const float score = ahead + 2.0f * std::abs(d.x * dir.y - d.y * dir.x);
+      if (score < best) {
+        best = score;
+        s.focused = s.targets[i];
+      }
+    }
+  }
+  if (input.submitPressed) {
+    Component* target = s.focused.get();
+    if (auto* button = dynamic_cast<Button*>(target))
+      button->Click();
+    else if (auto* toggle = dynamic_cast<Toggle*>(target))
+      toggle->Click();
+  }
 }
 
 Component* UISystem::InteractableAt(glm::vec2 screenPoint) const {
@@ -108,6 +235,9 @@ void UISystem::Update(Engine& engine) {
       std::swap(list[j], list[j - 1]);
 
   const InputState& input = engine.input();
+  GatherFocusTargets();
+  if (input.primaryPressed) s.focusVisible = false;  // the pointer is in use: no focus drawn
+  Navigate(input);
   if (input.primaryPressed) {
     SetPressedLook(s.pressed.get(), false);  // a press whose release never came
     Component* target = InteractableAt(input.pressPosition);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/input.h"
 #include "platform/engine/ui.h"
 
 namespace ld::engine {
@@ -23,6 +24,15 @@ class UISystem {
   const std::vector<Canvas*>& canvases() const;
   // True when the primary pointer's last press landed on an interactable element.
   bool pointerOverUI() const;
+  // The button or toggle that has the keyboard and gamepad focus, or null; shown only while
+  // focusVisible() (after a navigation key, until the next pointer press).
+  Component* focused() const;
+  bool focusVisible() const;
+  // True when the last Update found a button or toggle the focus could go to: the front end then
+  // gives the direction keys to the focus instead of playing them as swipes.
+  bool hasFocusTargets() const;
+  // Gives the focus to `target` (a button or toggle) and shows it.
+  void Focus(Component* target);
 
   // Canvases register while enabled (Canvas::OnEnable / OnDisable).
   void AddCanvas(Canvas& canvas);
@@ -33,6 +43,8 @@ class UISystem {
 
  private:
   static void SetPressedLook(Component* target, bool down);  // a button drawn held down
+  void GatherFocusTargets();
+  void Navigate(const InputState& input);
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -1,6 +1,11 @@
 #include "platform/sdl/input_mapper.h"
 
+#include <algorithm>
+#include <string>
+
 #include <SDL.h>
+
+#include "platform/engine/log.h"
 
 namespace ld::sdl {
 namespace {
@@ -27,6 +32,153 @@ glm::vec2 InputMapper::ToPixels(float x, float y) const {
 void InputMapper::QueueSwipe(glm::vec2 direction) {
   // A few queued swipes are kept (quick double taps of a key); more are dropped, not lagged.
   if (swipes_.size() < 4) swipes_.push_back({direction, false});
+}
+
+InputMapper::~InputMapper() {
+  for (const Controller& c : controllers_) SDL_GameControllerClose(c.handle);
+}
+
+bool InputMapper::TakeFullscreenToggle() {
+  const bool toggle = fullscreenToggle_;
+  fullscreenToggle_ = false;
+  return toggle;
+}
+
+void InputMapper::Direction(glm::ivec2 direction, engine::InputState& input) {
+  if (menuNavigation_)
+    input.Navigate(direction);
+  else
+    QueueSwipe(glm::vec2(direction));
+}
+
+void InputMapper::HandleKey(const SDL_Event& event, engine::InputState& input) {
+  if (event.key.repeat) return;
+  switch (event.key.keysym.scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:
+      input.PressBack();
+      break;
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_A:
+      Direction({-1, 0}, input);
+      break;
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_D:
+      Direction({1, 0}, input);
+      break;
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_W:
+      Direction({0, 1}, input);
+      break;
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_S:
+      Direction({0, -1}, input);
+      break;
+    case SDL_SCANCODE_TAB:
+      input.NavigateNext((event.key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
+      break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_SPACE:
+      input.Submit();
+      break;
+    case SDL_SCANCODE_F11:
+      fullscreenToggle_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void InputMapper::HandleControllerButton(int button, engine::InputState& input) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      Direction({-1, 0}, input);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      Direction({1, 0}, input);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      Direction({0, 1}, input);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      Direction({0, -1}, input);
+      break;
+    case SDL_CONTROLLER_BUTTON_A:
+      if (menuNavigation_)
+        input.Submit();
+      else
+        QueueSwipe({0, 1});
+      break;
+    case SDL_CONTROLLER_BUTTON_B:
+      if (menuNavigation_)
+        input.PressBack();
+      else
+        QueueSwipe({0, -1});
+      break;
+    case SDL_CONTROLLER_BUTTON_START:
+      if (menuNavigation_)
+        input.Submit();
+      else
+        input.PressBack();  // the run's pause
+      break;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      input.PressBack();
+      break;
+    default:
+      break;
+  }
+}
+
+void InputMapper::HandleStick(std::int32_t controller, int axis, int value,
+                              engine::InputState& input) {
+  if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+  auto it = std::find_if(sticks_.begin(), sticks_.end(),
+                         [&](const Stick& s) { return s.instance == controller; });
+  if (it == sticks_.end()) {
+    sticks_.push_back({controller, {0, 0}});
+    it = sticks_.end() - 1;
+  }
+  int& latched = axis == SDL_CONTROLLER_AXIS_LEFTX ? it->latched.x : it->latched.y;
+  const int magnitude = value < 0 ? -value : value;
+  if (latched != 0) {
+    if (magnitude < kStickRelease || (value < 0) != (latched < 0)) latched = 0;
+    if (latched != 0) return;
+  }
+  if (magnitude < kStickPress) return;
+  latched = value < 0 ? -1 : 1;
+  // SDL's stick y points down; ours up.
+  Direction(axis == SDL_CONTROLLER_AXIS_LEFTX ? glm::ivec2(latched, 0) : glm::ivec2(0, -latched),
+            input);
+}
+
+void InputMapper::OpenController(int deviceIndex) {
+  SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
+  if (!handle) {
+    engine::Log("Input", std::string("a game controller could not be opened: ") + SDL_GetError());
+    return;
+  }
+  const std::int32_t instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle));
+  for (const Controller& c : controllers_) {
+    if (c.instance == instance) {  // already open (SDL reports the ones present at start again)
+      SDL_GameControllerClose(handle);
+      return;
+    }
+  }
+  controllers_.push_back({instance, handle});
+  const char* name = SDL_GameControllerName(handle);
+  engine::Log("Input", std::string("game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void InputMapper::CloseController(std::int32_t instance) {
+  std::erase_if(sticks_, [&](const Stick& s) { return s.instance == instance; });
+  for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
+    if (it->instance != instance) continue;
+    SDL_GameControllerClose(it->handle);
+    controllers_.erase(it);
+    engine::Log("Input", "game controller disconnected");
+    return;
+  }
 }
 
 void InputMapper::BeginFrame(engine::InputState& input) {
@@ -91,34 +243,21 @@ void InputMapper::Handle(const SDL_Event& event, engine::InputState& input) {
       input.ReleasePrimary(
           ToPixels(event.tfinger.x * windowSize_.x, event.tfinger.y * windowSize_.y));
       break;
-    case SDL_KEYDOWN: {
-      if (event.key.repeat) break;
-      switch (event.key.keysym.scancode) {
-        case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK:
-          input.PressBack();
-          break;
-        case SDL_SCANCODE_LEFT:
-        case SDL_SCANCODE_A:
-          QueueSwipe({-1, 0});
-          break;
-        case SDL_SCANCODE_RIGHT:
-        case SDL_SCANCODE_D:
-          QueueSwipe({1, 0});
-          break;
-        case SDL_SCANCODE_UP:
-        case SDL_SCANCODE_W:
-          QueueSwipe({0, 1});
-          break;
-        case SDL_SCANCODE_DOWN:
-        case SDL_SCANCODE_S:
-          QueueSwipe({0, -1});
-          break;
-        default:
-          break;
-      }
+    case SDL_KEYDOWN:
+      HandleKey(event, input);
       break;
-    }
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenController(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      CloseController(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      HandleControllerButton(event.cbutton.button, input);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      HandleStick(event.caxis.which, event.caxis.axis, event.caxis.value, input);
+      break;
     default:
       break;
   }

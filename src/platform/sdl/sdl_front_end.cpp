@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "platform/engine/engine_impl.h"
 #include "platform/engine/log.h"
 #include "platform/sdl/draw_tally.h"
 #include "platform/sdl/frame_stats.h"
@@ -155,6 +156,9 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       std::fprintf(stderr, "lanedash: the GLES 3 shaders did not build (see the log)\n");
       return 1;
     }
+    // Game controllers are optional: without the subsystem the keys and the pointer still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+      engine::Log("Input", std::string("no game controller support: ") + SDL_GetError());
     InputMapper input;
     engine.hooks().openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
 
@@ -171,6 +175,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       SDL_GL_GetDrawableSize(window.get(), &drawable.x, &drawable.y);
       input.SetSizes(windowSize, drawable);
       if (engine.screenSize() != drawable) engine.SetScreenSize(drawable.x, drawable.y);
+      input.SetMenuNavigation(engine.impl().ui.hasFocusTargets());
 
       SDL_Event event;
       while (SDL_PollEvent(&event)) {

@@ -151,7 +151,9 @@ void UiRenderer::EndPass() {
 void UiRenderer::Draw(engine::Engine& engine, int width, int height, TextureCache& textures,
                       TextCache* text) {
   if (!BeginPass(width, height)) return;
-  for (engine::Canvas* canvas : engine.impl().ui.canvases()) {
+  const engine::UISystem& system = engine.impl().ui;
+  focus_ = system.focusVisible() ? system.focused() : nullptr;
+  for (engine::Canvas* canvas : system.canvases()) {
     if (!canvas || !canvas->isActiveAndEnabled()) continue;
     DrawTree(canvas->transform(), true, canvas->scaleFactor(), textures, text);
   }
@@ -224,6 +226,8 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UIRect& rec
   if (const auto* button = image.GetComponent<engine::Button>();
       button && button->enabled() && button->pressed())
     color = glm::vec4(glm::vec3(color) * 0.75f, color.a);
+  if (focus_ && &focus_->gameObject() == &image.gameObject())
+    DrawFocusRing(image, rect, canvasScale);
   if (color.a <= 0.0f) return;
   const float fill = image.fillAmount();
   const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
@@ -268,6 +272,25 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UIRect& rec
   const float radius =
       std::min(image.cornerRadius * canvasScale, std::min(rect.width, rect.height) * 0.5f);
   Submit(scratch_, color, texture, rect, radius);
+}
+
+void UiRenderer::DrawFocusRing(const engine::Image& image, const engine::UIRect& rect,
+                               float canvasScale) {
+  // A bright rim around the focused button, drawn under it: a dark band then a light one, so it
+  // reads over a pale panel and over the sky alike.
+  const float radius =
+      std::min(image.cornerRadius * canvasScale, std::min(rect.width, rect.height) * 0.5f);
+  const float bands[2] = {9.0f, 5.0f};
+  const glm::vec4 colors[2] = {glm::vec4(0.05f, 0.05f, 0.1f, 0.9f),
+                               glm::vec4(1.0f, 0.85f, 0.2f, 1.0f)};
+  for (int i = 0; i < 2; ++i) {
+    const float grow = std::max(2.0f, bands[i] * canvasScale);
+    const engine::UIRect ring{rect.x - grow, rect.y - grow, rect.width + 2 * grow,
+                              rect.height + 2 * grow};
+    scratch_.clear();
+    PushQuad(scratch_, ring.x, ring.y, ring.x + ring.width, ring.y + ring.height, 0, 0, 1, 1);
+    Submit(scratch_, colors[i], 0, ring, radius + grow);
+  }
 }
 
 void UiRenderer::DrawText(const engine::Text& label, const engine::UIRect& rect, float canvasScale,

@@ -46,6 +46,7 @@ class UiRenderer {
                 TextCache* text);
   void DrawImage(const engine::Image& image, const engine::UIRect& rect, float canvasScale,
                  TextureCache& textures);
+  void DrawFocusRing(const engine::Image& image, const engine::UIRect& rect, float canvasScale);
   void DrawText(const engine::Text& label, const engine::UIRect& rect, float canvasScale,
                 TextCache& text);
   void Submit(const std::vector<Vertex>& vertices, const glm::vec4& color, GLuint texture,
@@ -55,6 +56,7 @@ class UiRenderer {
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
   std::vector<Vertex> scratch_;
+  const engine::Component* focus_ = nullptr;  // the focused button of this pass, if drawn
   struct {
     GLint projection, color, useTexture, texture, rect, radius;
   } u_{};

@@ -108,6 +108,8 @@ void BuildGamePlay() {
   RunHud hud = BuildRunHud(std::string(services::kRewardReplyObject).c_str());
   for (engine::Button* button : {hud.restart, hud.mainMenu, hud.doubleGems, hud.pause})
     button->AddListener(fx, "ButtonClickSound");
+  // In the run the direction keys and the gamepad play swipes; the pause button is the back key's.
+  hud.pause->focusable = false;
 
   // The game-over figure stands in front of the camera, small enough to cheer in the band between
   // the objectives and the results card, once the panel is up.
