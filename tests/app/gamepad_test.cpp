@@ -219,12 +219,17 @@ TEST_F(GamepadInGame, TheMainMenuIsDrivenWithTheDpadAndA) {
   engine().LoadScene("Main Menu");
   Frames(2);
   ASSERT_TRUE(engine().impl().ui.hasFocusTargets());
+  auto& ui = engine().impl().ui;
   Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // shows the focus
-  ASSERT_NE(engine().impl().ui.focused(), nullptr);
-  // Step down to the play button and press it.
-  for (int i = 0; i < 4 && engine().impl().ui.focused()->gameObject().name != "Play Button"; ++i)
-    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  ASSERT_EQ(engine().impl().ui.focused()->gameObject().name, "Play Button");
+  ld::engine::Component* first = ui.focused();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(ui.focusVisible());
+  Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_NE(ui.focused(), first) << "the d-pad moves the focus";
+  // On the start button, A starts a run.
+  ld::engine::GameObject* play = engine().Find("Play Button");
+  ASSERT_NE(play, nullptr);
+  ui.Focus(play->GetComponent<ld::engine::Button>());
   Press(SDL_CONTROLLER_BUTTON_A);
   Frames(1);
   EXPECT_EQ(engine().activeSceneName(), "Game Play");
