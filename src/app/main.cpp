@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/run_summary.h"
 #include "app/session.h"
+#include "app/window_memory.h"
 #include "core/input_script.h"
 #include "platform/prefs/platform_data_folder.h"
 #ifdef LD_HAVE_SDL
@@ -131,6 +132,12 @@ int main(int argc, char** argv) {
   window.stats = options.stats;
   window.onBackground = [&session] { session.OnBackground(); };
   window.overlayText = [&session] { return session.OverlayText(); };
+  // A player's own window comes back where it was; a given size, a counted run or a script keeps
+  // to the command line and remembers nothing.
+  if (!sizeGiven && options.frames < 0 && !scripted) {
+    window.placement = ld::app::LoadWindowPlacement();
+    window.onPlacement = [](const ld::sdl::WindowPlacement& p) { ld::app::SaveWindowPlacement(p); };
+  }
   if (scripted) {
     driver.BeginSession(seed, {width, height});
     window.beforeStep = [&](int frame, float dt) {

@@ -40,6 +40,18 @@ const std::vector<std::string>& Application::openedUrls() {
   return e ? e->impl().openedUrls : none;
 }
 
+void Application::SetFullscreen(bool on) {
+  Engine::Impl* m = Current("SetFullscreen");
+  if (!m) return;
+  m->hooks.fullscreen = on;
+  if (m->hooks.setFullscreen) m->hooks.setFullscreen(on);
+}
+
+bool Application::fullscreen() {
+  Engine* e = Engine::current();
+  return e && e->impl().hooks.fullscreen;
+}
+
 void ScreenCapture::CaptureScreenshot(std::string_view path) {
   Engine::Impl* m = Current("CaptureScreenshot");
   if (!m) return;

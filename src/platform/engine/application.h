@@ -11,6 +11,10 @@ namespace ld::engine {
 struct PlatformHooks {
   std::function<void()> quit;
   std::function<void(std::string_view url)> openUrl;
+  // The window's fullscreen switch. The front end installs it and keeps `fullscreen` true while
+  // the window fills the screen (F11 changes it too); with no window the request is only kept.
+  std::function<void(bool on)> setFullscreen;
+  bool fullscreen = false;
 };
 
 struct Application {
@@ -18,6 +22,8 @@ struct Application {
   static bool quitRequested();
   static void OpenURL(std::string_view url);
   static const std::vector<std::string>& openedUrls();  // every address asked for, in order
+  static void SetFullscreen(bool on);
+  static bool fullscreen();
 };
 
 struct ScreenCapture {

@@ -60,8 +60,16 @@ SDL_Window* CreateWindow(const FrontEndOptions& options, bool multisample) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+  // High-DPI screens get a drawable larger than the window: the game draws at the drawable's size.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.placement && PlacementFits(*options.placement)) {
+    const WindowPlacement& p = *options.placement;
+    if (p.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow("Lane Dash", p.x, p.y, p.width, p.height, flags);
+  }
+  if (options.placement) engine::Log("Window", "the remembered window place is off screen");
   return SDL_CreateWindow("Lane Dash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                          options.width, options.height, flags);
 }
 
 }  // namespace
@@ -161,6 +169,16 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       engine::Log("Input", std::string("no game controller support: ") + SDL_GetError());
     InputMapper input;
     engine.hooks().openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
+    PlacementTracker placement(window.get(), options.placement.value_or(WindowPlacement{
+                                                 0, 0, options.width, options.height}));
+    const auto setFullscreen = [&](bool on) {
+      if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        engine::Log("Window", std::string("fullscreen could not be changed: ") + SDL_GetError());
+      placement.Update();
+      engine.hooks().fullscreen = placement.placement().fullscreen;
+    };
+    engine.hooks().setFullscreen = setFullscreen;
+    engine.hooks().fullscreen = placement.placement().fullscreen;
 
     int exitCode = 0;
     bool running = true;
@@ -187,6 +205,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
             if (options.onBackground) options.onBackground();
             break;
           case SDL_WINDOWEVENT:
+            placement.Update();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && options.onBackground)
               options.onBackground();
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized = true;
@@ -204,6 +223,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
         }
       }
       if (!running) break;
+      if (input.TakeFullscreenToggle()) setFullscreen(!engine.hooks().fullscreen);
       input.BeginFrame(engine.input());
 
       const Uint64 now = SDL_GetPerformanceCounter();
@@ -248,6 +268,8 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       if (minimized) SDL_Delay(50);  // no vsync to pace a hidden window
     }
     engine.hooks().openUrl = nullptr;
+    engine.hooks().setFullscreen = nullptr;
+    if (options.onPlacement) options.onPlacement(placement.placement());
     if (options.stats) {
       std::printf("stats: %dx%d pixels, %s\n%s", engine.screenSize().x, engine.screenSize().y,
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER)), stats.Report().c_str());

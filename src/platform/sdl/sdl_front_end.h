@@ -2,9 +2,11 @@
 // The SDL front end: a window with a GLES 3 context, sound, input, and the frame loop that steps
 // the engine and draws it. The only public entry of src/platform/sdl/.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/sdl/window_placement.h"
 
 namespace ld::sdl {
 
@@ -21,6 +23,11 @@ struct FrontEndOptions {
   // Called once the frame's input is read and before the frame is stepped, with the frame's number
   // and time; returns the time to step with (a played script may replace both).
   std::function<float(int frame, float dt)> beforeStep;
+  // The window's size, place and fullscreen state of the last time, to open with instead of
+  // width x height (left out when it no longer fits on a screen), and where to hand the window's
+  // placement at the end, to remember it.
+  std::optional<WindowPlacement> placement;
+  std::function<void(const WindowPlacement&)> onPlacement;
   // Print the session's frame figures at the end (frame times, draw calls, start-up, memory).
   bool stats = false;
 };
