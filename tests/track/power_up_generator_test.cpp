@@ -7,7 +7,11 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/physics.h"
 #include "platform/engine/render.h"
+#include "platform/prefs/player_prefs.h"
+#include "player/player_collision_detector.h"
+#include "progress/daily_challenge_manager.h"
 #include "support/run_scene_fixture.h"
 #include "track/power_up_generator.h"
 
@@ -78,6 +82,52 @@ TEST(PowerUpGenerator, TheSlotIsFreedEveryTenSecondsAndWhenThePowerUpIsPassed) {
   EXPECT_EQ(power.lastPlaced(), nullptr) << "the one behind the camera is destroyed";
   EXPECT_FALSE(level->destroyed());
   EXPECT_FALSE(ahead->destroyed());
+}
+
+// While the day's word is open its letters come first: 8 above and 15 before the slot, hanging
+// down to a runner's height in lane 0 or 1; the runner takes one by touching it, the HUD's row
+// turns it green, and a passed letter is removed like a power-up.
+TEST(PowerUpGenerator, TheDaysLettersComeFirstWithinTheRunnersReachAndGoOncePassed) {
+  RunScene scene;
+  scene.Load();
+  PowerUpGenerator& power = *PowerUpGenerator::instance;
+  _DailyChallengeManager& daily = *_DailyChallengeManager::Instance;
+  const float cameraZ = engine::Camera::main()->transform().position().z;
+  power.isPowerOnScreen = false;
+  daily.currentIndex = 0;
+  const glm::vec3 at{5.0f, 1.0f, 400.0f};
+  power.GenerateRandomPower(at);
+  engine::GameObject* letter = power.lastPlaced();
+  ASSERT_NE(letter, nullptr);
+  EXPECT_EQ(letter->tag, "Alphabet");
+  EXPECT_EQ(letter->name, "0");
+  const glm::vec3 p = letter->transform().position();
+  EXPECT_TRUE(p.x == -3.0f || p.x == 0.0f) << p.x;
+  EXPECT_EQ(p.y, at.y + 8.0f);
+  EXPECT_EQ(p.z, at.z - 15.0f);
+  const auto* trigger = letter->GetComponent<engine::Collider>();
+  ASSERT_NE(trigger, nullptr);
+  const float bottom = p.y + trigger->center.y - trigger->size.y * 0.5f;
+  const float top = p.y + trigger->center.y + trigger->size.y * 0.5f;
+  EXPECT_LT(bottom, at.y + 1.0f) << "a runner on the track meets it";
+  EXPECT_GT(top, at.y + 2.0f);
+
+  PlayerScript::instance->GetComponent<PlayerCollisionDetector>()->OnTriggerEnter(
+      *const_cast<engine::Collider*>(trigger));
+  EXPECT_TRUE(daily.IsAlphabetPicked[0]);
+  EXPECT_EQ(daily.DailyChallengeText_Image[0]->sprite, daily.word->GreenAlphabet[0]);
+  EXPECT_EQ(prefs::PlayerPrefsX::GetBoolArray("IsAlphabetPick")[0], true);
+  scene.Step();
+  EXPECT_TRUE(letter->destroyed() || power.lastPlaced() == nullptr);
+
+  power.isPowerOnScreen = false;
+  power.GenerateRandomPower({0.0f, 0.0f, cameraZ + 10.0f});  // placed 5 behind the camera
+  engine::GameObject* passed = power.lastPlaced();
+  ASSERT_NE(passed, nullptr);
+  EXPECT_EQ(passed->tag, "Alphabet");
+  scene.Run(1.05f);
+  EXPECT_EQ(power.lastPlaced(), nullptr) << "a passed letter does not pile up";
+  EXPECT_FALSE(power.isPowerOnScreen);
 }
 
 }  // namespace
