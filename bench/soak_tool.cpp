@@ -19,6 +19,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/physics.h"
+#include "player/player_power_manager.h"
 #include "player/player_script.h"
 #include "track/autopilot.h"
 #include "track/block_manager.h"
@@ -86,6 +87,38 @@ struct PoolSizes {
   }
 };
 
+// The power-ups and letters the runs took, and the flights that came to their end, summed over
+// the runs (each run's power-up manager counts its own).
+struct Taken {
+  ld::PlayerPowerManager::Tally sum;
+  void AddRun() {
+    const ld::PlayerPowerManager* power = ld::PlayerPowerManager::instance;
+    if (!power) return;
+    const auto& t = power->tally();
+    sum.magnets += t.magnets;
+    sum.jetPacks += t.jetPacks;
+    sum.boomSticks += t.boomSticks;
+    sum.unicorns += t.unicorns;
+    sum.multipliers += t.multipliers;
+    sum.letters += t.letters;
+    sum.flightsEnded += t.flightsEnded;
+  }
+  // Pickups of the current run so far.
+  static int RunPickups() {
+    const ld::PlayerPowerManager* power = ld::PlayerPowerManager::instance;
+    if (!power) return 0;
+    const auto& t = power->tally();
+    return t.magnets + t.jetPacks + t.boomSticks + t.unicorns + t.multipliers + t.letters;
+  }
+  void Print() const {
+    std::printf(
+        "power-ups taken: %d magnets, %d jetpacks, %d boom sticks, %d unicorns, %d score "
+        "multipliers; %d letters; %d flights ended\n",
+        sum.magnets, sum.jetPacks, sum.boomSticks, sum.unicorns, sum.multipliers, sum.letters,
+        sum.flightsEnded);
+  }
+};
+
 // Allocations of one kind of frame.
 struct FrameAllocations {
   int frames = 0, framesThatAllocated = 0;
@@ -109,7 +142,8 @@ struct FrameAllocations {
 // counted once its run has gone on for `warmup` seconds, sorted by what the frame did: grew a
 // pool (the pools are still reaching their working size), made scene objects (a new block, when no
 // passed block of the chosen kind is free to be placed again; a power-up or letter, which are
-// made anew each time and destroyed when picked up or passed), or neither.
+// made anew each time and destroyed when picked up or passed), took a power-up or letter (it is
+// destroyed, a flight starts its coin line, a letter is saved), or none of these.
 int Soak(std::uint64_t seed, float minutes, float restartAfter) {
   ld::engine::LogSilencer quiet;
   Game game(seed);
@@ -120,7 +154,8 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
   int runs = 1;
   float runTime = 0.0f;
   int lastGrowthFrame = 0;
-  FrameAllocations steady, making, growth;
+  FrameAllocations steady, making, growth, pickups;
+  Taken taken;
   std::vector<float> distances;
   std::vector<PoolSizes> byMinute;
   std::vector<std::size_t> objectsByMinute;
@@ -128,6 +163,7 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
   double minuteMicros = 0.0;
   for (int frame = 0; frame < frames; ++frame) {
     const PoolSizes poolsBefore = PoolSizes::Now();
+    const int pickupsBefore = Taken::RunPickups();
     const ld::bench::NewestObjects newest(game.engine());
     const unsigned long long before = ld::bench::Allocations();
     g_stacks.count = 0;
@@ -142,6 +178,7 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
     const PoolSizes poolsAfter = PoolSizes::Now();
     const bool grew = !(poolsAfter == poolsBefore);
     const bool madeObjects = newest.CreatedSince(game.engine());
+    const bool tookPickup = Taken::RunPickups() != pickupsBefore;
     largest.TakeMax(poolsAfter);
     if (grew) lastGrowthFrame = frame;
     if (runTime > warmup && !game.over()) {
@@ -149,6 +186,8 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
         growth.Add(made);
       else if (madeObjects)
         making.Add(made);
+      else if (tookPickup)
+        pickups.Add(made);
       else {
         steady.Add(made);
         if (made) PrintStacks(frame);
@@ -162,6 +201,7 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
     }
     if (game.over() || (restartAfter > 0.0f && runTime >= restartAfter)) {
       distances.push_back(game.runnerZ());
+      taken.AddRun();
       if (game.over()) {
         for (int i = 0; i < 90; ++i) game.Step();  // the game-over panel comes up
         frame += 90;
@@ -172,6 +212,7 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
     }
   }
   distances.push_back(game.runnerZ());
+  taken.AddRun();
   std::printf("soak: seed %llu, %.1f minutes of game time, %d runs, no crash\n",
               static_cast<unsigned long long>(seed), static_cast<double>(minutes), runs);
   std::printf("pool sizes (largest):");
@@ -194,6 +235,8 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
   steady.Print("frames that make nothing and grow no pool:");
   making.Print("frames that make scene objects:");
   growth.Print("frames in which a pool grew:");
+  pickups.Print("frames that take a power-up or letter:");
+  taken.Print();
   std::printf("run distances:");
   for (float d : distances) std::printf(" %.0f", static_cast<double>(d));
   std::printf("\n");

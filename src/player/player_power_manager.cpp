@@ -90,6 +90,7 @@ void PlayerPowerManager::RefillBar() {
 // --- magnet ------------------------------------------------------------------------------------
 
 void PlayerPowerManager::EnableMagnet() {
+  ++tally_.magnets;
   PlayerScript* runner = PlayerScript::instance;
   // In the air the flight's clip stays: the magnet's run clip comes with the landing.
   if (!isJetpackEnabled) PlayClip(runner, "RunMagnet_d1");
@@ -110,18 +111,21 @@ void PlayerPowerManager::DisableMagnet() {
 // --- flights -----------------------------------------------------------------------------------
 
 void PlayerPowerManager::EnableJetPack() {
+  ++tally_.jetPacks;
   StartFlight(Flight::JetPack);
 }
 void PlayerPowerManager::DisableJetPack() {
   EndFlight(Flight::JetPack);
 }
 void PlayerPowerManager::EnableBoomStick() {
+  ++tally_.boomSticks;
   StartFlight(Flight::BoomStick);
 }
 void PlayerPowerManager::DisableBoomStick() {
   EndFlight(Flight::BoomStick);
 }
 void PlayerPowerManager::EnableUnicorn() {
+  ++tally_.unicorns;
   StartFlight(Flight::Unicorn);
 }
 void PlayerPowerManager::DisableUnicron() {
@@ -165,6 +169,7 @@ void PlayerPowerManager::EndFlight(Flight kind) {
     if (runner) SetActive(RideOf(*runner, kind), false);
     return;
   }
+  ++tally_.flightsEnded;
   PlayClip(runner, "Jump");
   if (runner) runner->speedBoostDueToJetPack = 1.0f;
   FreePowerUpSlot();
@@ -181,6 +186,7 @@ void PlayerPowerManager::EndFlight(Flight kind) {
 // --- score multiplier --------------------------------------------------------------------------
 
 void PlayerPowerManager::Enable_Multiplier() {
+  ++tally_.multipliers;
   isScoreMultiplierEnabled = true;
   RefillBar();
   CancelInvoke("Disable_Multiplier");
@@ -194,6 +200,7 @@ void PlayerPowerManager::Disable_Multiplier() {
 // --- letters, the bar, the badge ---------------------------------------------------------------
 
 void PlayerPowerManager::OnAlphabetPick(int index) {
+  ++tally_.letters;
   if (_DailyChallengeManager::Instance)
     _DailyChallengeManager::Instance->UpdateIndexValue(index);
   else

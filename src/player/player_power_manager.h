@@ -42,6 +42,13 @@ class PlayerPowerManager : public engine::Component {
   // The flight running now, None on the ground.
   Flight currentFlight() const { return flight_; }
 
+  // What this run took and how many flights came to their end, for the soak tool's report.
+  struct Tally {
+    int magnets = 0, jetPacks = 0, boomSticks = 0, unicorns = 0, multipliers = 0, letters = 0;
+    int flightsEnded = 0;
+  };
+  const Tally& tally() const { return tally_; }
+
   LD_NAMED_METHODS(LD_NAMED(PlayerPowerManager, DisableMagnet),
                    LD_NAMED(PlayerPowerManager, DisableJetPack),
                    LD_NAMED(PlayerPowerManager, DisableBoomStick),
@@ -55,6 +62,7 @@ class PlayerPowerManager : public engine::Component {
   void RefillBar();
 
   Flight flight_ = Flight::None;
+  Tally tally_;
 };
 
 }  // namespace ld

@@ -14,6 +14,7 @@
 #include "player/player_script.h"
 #include "track/block_script.h"
 #include "track/object_pooling_manager.h"
+#include "track/power_up_generator.h"
 
 namespace ld {
 
@@ -23,6 +24,9 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kRunnerHalfDepth = 0.5f;
 constexpr float kStepHeight = 0.6f;
 constexpr float kCrossing = 6.0f;
+// A pickup nearer than this is left: the lane change would not reach it in time.
+constexpr float kPickupNear = 4.0f;
+constexpr float kPickupMargin = 15.0f;
 
 int NearestLane(float x) {
   int best = 1;
@@ -229,15 +233,32 @@ Autopilot::Move Autopilot::Decide() {
     if (best >= 0 && worthIt) return best < lane_ ? Move::Left : Move::Right;
   }
 
-  const Obstacle* first = FirstIn(lane_);
-  if (!first) return Move::None;
-  const float d = first->box.min.z - (runner_.z + kRunnerHalfDepth);
-  if (first->kind == Kind::Small && d > 1.5f && d < 9.0f && runner->isGrounded) return Move::Up;
-  if (first->kind == Kind::Large && d > 0.5f && d < 10.0f) {
-    busyUntilZ_ = first->box.max.z + 1.0f;
-    return Move::Down;
+  if (const Obstacle* first = FirstIn(lane_)) {
+    const float d = first->box.min.z - (runner_.z + kRunnerHalfDepth);
+    if (first->kind == Kind::Small && d > 1.5f && d < 9.0f && runner->isGrounded) return Move::Up;
+    if (first->kind == Kind::Large && d > 0.5f && d < 10.0f) {
+      busyUntilZ_ = first->box.max.z + 1.0f;
+      return Move::Down;
+    }
   }
-  return Move::None;
+  return TowardPickup(horizon);
+}
+
+Autopilot::Move Autopilot::TowardPickup(float horizon) const {
+  // The power-up or letter on the track, taken when the way to it is safe: a lane change toward
+  // it only into a lane that stays clear until well past it.
+  const PowerUpGenerator* power = PowerUpGenerator::instance;
+  const engine::GameObject* pickup = power ? power->lastPlaced() : nullptr;
+  if (!pickup || pickup->destroyed() || !pickup->activeInHierarchy()) return Move::None;
+  const glm::vec3 at = pickup->transform().position();
+  const float ahead = at.z - runner_.z;
+  if (ahead < kPickupNear || ahead > horizon) return Move::None;
+  const int lane = NearestLane(at.x);
+  if (lane == lane_) return Move::None;
+  const int next = lane_ + (lane < lane_ ? -1 : 1);
+  const float needed = ahead + kPickupMargin;
+  if (!CanEnter(next) || ClearAhead(next, needed) < needed) return Move::None;
+  return next < lane_ ? Move::Left : Move::Right;
 }
 
 }  // namespace ld

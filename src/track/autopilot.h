@@ -1,7 +1,8 @@
 #pragma once
 // A bot that plays the run through the pointer, as a player's finger would: it reads the obstacles
 // of the pools ahead of the runner and swipes to change lane, jump over small barricades and roll
-// under large ones. For soak runs, benchmarks and `--bot`.
+// under large ones, and moves over to a power-up or letter when the way to it is clear. For soak
+// runs, benchmarks and `--bot`.
 //
 // Input edges written during a frame's Update would be cleared before the next one is read, so the
 // bot writes them on the physics tick, which runs before the frame's Update; at most one edge per
@@ -56,6 +57,7 @@ class Autopilot : public engine::Component {
   bool CanEnter(int lane) const;
   const Obstacle* FirstIn(int lane) const;
   bool Harmless(const Obstacle& o) const;
+  Move TowardPickup(float horizon) const;
 
   // The collider of each pooled obstacle, by pool and place in the pool's list: pools only grow
   // and never reorder, so a lookup is made once per object instead of every tick. Kept for the

@@ -118,6 +118,11 @@ PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {
   s.order.reserve(1024);
   s.reachZ.reserve(1024);
   s.solids.reserve(256);
+  // And for the overlaps of a frame: the magnet's reach over a flight's coin line meets dozens.
+  s.dynamics.reserve(64);
+  s.found.reserve(256);
+  s.begins.reserve(256);
+  s.pairs.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {

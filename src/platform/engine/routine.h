@@ -5,6 +5,7 @@
 // The first step runs at once inside StartCoroutine, up to the first wait. A routine stops when its
 // component is destroyed or its scene object is deactivated.
 #include <coroutine>
+#include <cstddef>
 #include <utility>
 
 namespace ld::engine {
@@ -23,6 +24,11 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { throw; }
+
+    // Routine frames are kept for reuse once finished: a routine started mid-run (a flight's
+    // coin line) then costs no allocation after the first of its size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

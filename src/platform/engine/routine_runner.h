@@ -11,6 +11,10 @@ class Component;
 
 class RoutineRunner {
  public:
+  // Room for the routines a run keeps going at once (props, flights' coin lines), so that starting
+  // one mid-run grows nothing.
+  RoutineRunner() { entries_.reserve(64); }
+
   // Runs the first step at once (up to its first wait); returns 0 when the routine finished there.
   RoutineId Start(Component& owner, Routine routine, double now, int frame);
   void Stop(RoutineId id);
