@@ -181,6 +181,13 @@ void InputMapper::CloseController(std::int32_t instance) {
   }
 }
 
+void InputMapper::CancelPointer(engine::InputState& input) {
+  fingerDown_ = false;
+  mouseDown_ = false;
+  swipes_.clear();
+  input.primaryHeld = false;
+}
+
 void InputMapper::BeginFrame(engine::InputState& input) {
   if (swipes_.empty()) return;
   // A real finger or mouse press has the pointer: the key swipe waits.

@@ -46,6 +46,10 @@ class InputMapper {
   int controllerCount() const { return static_cast<int>(controllers_.size()); }
   // F11 was pressed since the last call.
   bool TakeFullscreenToggle();
+  // The app is leaving the screen: a finger or button held now may never be reported lifted, so
+  // it is forgotten (no release: a half-made swipe is no command) and the next touch is a fresh
+  // press. Pending key swipes go too.
+  void CancelPointer(engine::InputState& input);
 
   // A key swipe in a direction (x, y in {-1, 0, 1}, y up), as if a finger made it.
   void QueueSwipe(glm::vec2 direction);

@@ -11,6 +11,7 @@
 
 #include "platform/engine/engine_impl.h"
 #include "platform/engine/log.h"
+#include "platform/sdl/app_lifecycle.h"
 #include "platform/sdl/draw_tally.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/frame_time_overlay.h"
@@ -168,6 +169,10 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
       engine::Log("Input", std::string("no game controller support: ") + SDL_GetError());
     InputMapper input;
+    AppLifecycle lifecycle(input, {.saveNow = options.onBackground, .dropCaches = [&] {
+                                     if (text) text->Clear();
+                                     scene.textures().Clear();
+                                   }});
     engine.hooks().openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
     PlacementTracker placement(window.get(), options.placement.value_or(WindowPlacement{
                                                  0, 0, options.width, options.height}));
@@ -201,9 +206,6 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
           case SDL_QUIT:
             running = false;
             break;
-          case SDL_APP_WILLENTERBACKGROUND:
-            if (options.onBackground) options.onBackground();
-            break;
           case SDL_WINDOWEVENT:
             placement.Update();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && options.onBackground)
@@ -218,7 +220,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
             input.Handle(event, engine.input());
             break;
           default:
-            input.Handle(event, engine.input());
+            if (!lifecycle.Handle(event, engine.input())) input.Handle(event, engine.input());
             break;
         }
       }

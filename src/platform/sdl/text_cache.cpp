@@ -45,8 +45,7 @@ TextCache::TextCache(const std::string& fontPath) {
 }
 
 TextCache::~TextCache() {
-  for (auto& [key, entry] : entries_)
-    if (entry.texture.id) glDeleteTextures(1, &entry.texture.id);
+  Clear();
   if (font_) TTF_CloseFont(font_);
   if (outlineFont_) TTF_CloseFont(outlineFont_);
 }
@@ -77,6 +76,12 @@ void TextCache::EndFrame() {
       ++it;
     }
   }
+}
+
+void TextCache::Clear() {
+  for (auto& [key, entry] : entries_)
+    if (entry.texture.id) glDeleteTextures(1, &entry.texture.id);
+  entries_.clear();
 }
 
 TextTexture TextCache::Render(const std::string& text, int pixelSize, bool bold, bool outline,

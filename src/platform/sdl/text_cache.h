@@ -36,6 +36,8 @@ class TextCache {
                          int wrapWidth, TextAlign align);
   // Call once a frame: frees what has not been used for a few seconds.
   void EndFrame();
+  // Frees every texture (the system is short of memory); texts are rendered again when drawn.
+  void Clear();
   int size() const { return static_cast<int>(entries_.size()); }
 
  private:

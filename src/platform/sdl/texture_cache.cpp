@@ -5,8 +5,7 @@
 namespace ld::sdl {
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_)
-    if (entry.id) glDeleteTextures(1, &entry.id);
+  Clear();
 }
 
 GLuint TextureCache::Get(const std::shared_ptr<const engine::Texture>& texture) {
@@ -50,6 +49,12 @@ void TextureCache::Collect() {
       ++it;
     }
   }
+}
+
+void TextureCache::Clear() {
+  for (auto& [key, entry] : entries_)
+    if (entry.id) glDeleteTextures(1, &entry.id);
+  entries_.clear();
 }
 
 }  // namespace ld::sdl

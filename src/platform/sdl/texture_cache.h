@@ -21,6 +21,8 @@ class TextureCache {
   GLuint Get(const std::shared_ptr<const engine::Texture>& texture);
   // Frees the textures whose engine textures are gone (once in a while, not every frame).
   void Collect();
+  // Frees every GL texture (the system is short of memory); each is uploaded again when drawn.
+  void Clear();
 
  private:
   struct Entry {
