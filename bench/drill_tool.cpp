@@ -586,18 +586,31 @@ int Copies(const Options& o) {
     }
     const std::uint64_t seedA = o.seed + 2 * static_cast<std::uint64_t>(i), seedB = seedA + 1;
     const int frames = 2500 + static_cast<int>(random() % 2500);
-    // A starts first and holds the store; B starts while A plays.
+    // A starts first and holds the store, as a rule; B starts while A plays.
     Child a, b;
     a.Exec(BotSession(o, shared, seedA, frames), dir / "a.txt");
     std::this_thread::sleep_for(std::chrono::milliseconds(60 + random() % 60));
     b.Exec(BotSession(o, shared, seedB, frames), dir / "b.txt");
     const ChildResult ra = a.Wait(), rb = b.Wait();
-    // What A saves alone, run the same way.
-    Child solo;
-    solo.Exec(BotSession(o, alone, seedA, frames));
-    const ChildResult rs = solo.Wait();
-    if (ra.exitCode != 0 || rb.exitCode != 0 || rs.exitCode != 0) {
+    if (ra.exitCode != 0 || rb.exitCode != 0) {
       tally.Lost("try " + std::to_string(i) + ": " + Describe(ra) + " / " + Describe(rb));
+      continue;
+    }
+    // Whichever copy took the store first saves; the other must say that it does not. (A
+    // usually, but on a busy machine B may open the store before A gets to it.)
+    const bool aSaid = ra.err.find("another copy") != std::string::npos;
+    const bool bSaid = rb.err.find("another copy") != std::string::npos;
+    if (aSaid == bSaid) {
+      tally.Lost("try " + std::to_string(i) + (aSaid ? ": both copies" : ": neither copy") +
+                 " said it does not save");
+      continue;
+    }
+    // What the saving copy saves when it runs alone, the same way.
+    Child solo;
+    solo.Exec(BotSession(o, alone, bSaid ? seedA : seedB, frames));
+    const ChildResult rs = solo.Wait();
+    if (rs.exitCode != 0) {
+      tally.Lost("try " + std::to_string(i) + ": the lone run: " + Describe(rs));
       continue;
     }
     Totals together, expected;
@@ -606,11 +619,7 @@ int Copies(const Options& o) {
       together = Totals::Of(s);
       expected = Totals::Of(e);
     }
-    const bool aSaid = ra.err.find("another copy") != std::string::npos;
-    const bool bSaid = rb.err.find("another copy") != std::string::npos;
-    if (!bSaid || aSaid)
-      tally.Lost("try " + std::to_string(i) + ": the second copy did not say it does not save");
-    else if (!(together == expected))
+    if (!(together == expected))
       tally.Lost("try " + std::to_string(i) + ": saved " + together.Text() + ", alone " +
                  expected.Text());
     else
