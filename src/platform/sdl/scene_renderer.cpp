@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/engine/engine_impl.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui.h"
 #include "platform/sdl/draw_tally.h"
@@ -18,67 +19,81 @@
 namespace ld::sdl {
 namespace {
 
+// Light and fog per vertex: every face of the unit shapes is flat (its vertices share a normal), so
+// the diffuse term is the same at every pixel of it; and the fog's distance was already
+// interpolated across the triangle. What is left for each pixel is a multiply and a mix.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in vec4 iRow0;
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iCurveEmission;
 uniform mat4 uView;
 uniform mat4 uProjection;
-uniform vec4 uCurve;
-out vec3 vNormal;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientColor;
+uniform vec2 uFogRange;
+out vec4 vTint;
+out vec3 vLight;
+out float vFog;
 out vec2 vUv;
-out float vDistance;
 void main() {
-  vec4 view = uView * (uModel * vec4(aPosition, 1.0));
+  vec4 p = vec4(aPosition, 1.0);
+  vec4 view = uView * vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
   float d = max(-view.z, 0.0);
-  view.x += uCurve.x * d * d;
-  view.y += uCurve.y * d * d;
-  vNormal = uNormalMatrix * aNormal;
+  view.xy += iCurveEmission.xy * d * d;
+  vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  // A touch of sky from above keeps faces in shadow from going flat.
+  vec3 ambient = uAmbientColor * (0.8 + 0.2 * n.y);
+  vLight = mix(ambient + uLightColor * diffuse, vec3(1.0), iCurveEmission.z);
+  vTint = iColor;
+  vFog = clamp((length(view.xyz) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
   vUv = aUv;
-  vDistance = length(view.xyz);
   gl_Position = uProjection * view;
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+// Untextured shapes never discard, so the depth test can reject hidden pixels before shading.
+constexpr const char* kFlatFragmentShader = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
+in vec4 vTint;
+in vec3 vLight;
+in float vFog;
 in vec2 vUv;
-in float vDistance;
-uniform vec4 uColor;
-uniform float uEmission;
-uniform bool uUseTexture;
-uniform sampler2D uTexture;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientColor;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = uColor;
-  if (uUseTexture) albedo *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+  fragColor = vec4(mix(vTint.rgb * vLight, uFogColor, vFog), vTint.a);
+}
+)";
+
+constexpr const char* kTexturedFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec4 vTint;
+in vec3 vLight;
+in float vFog;
+in vec2 vUv;
+uniform vec3 uFogColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  vec4 albedo = vTint * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
   if (albedo.a < 0.01) discard;
-  vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  // A touch of sky from above keeps faces in shadow from going flat.
-  vec3 ambient = uAmbientColor * (0.8 + 0.2 * n.y);
-  vec3 lit = albedo.rgb * (ambient + uLightColor * diffuse);
-  vec3 color = mix(lit, albedo.rgb, uEmission);
-  float fog = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
+  fragColor = vec4(mix(albedo.rgb * vLight, uFogColor, vFog), albedo.a);
 }
 )";
 
 constexpr engine::MeshShape kShapes[] = {engine::MeshShape::Box, engine::MeshShape::Ramp,
                                          engine::MeshShape::Cylinder, engine::MeshShape::Sphere,
                                          engine::MeshShape::Quad};
-
-int ShapeIndex(engine::MeshShape shape) {
-  return static_cast<int>(shape);
-}
 
 // Slices along z of each level of detail, and the world length up to which a level is used: at most
 // six world units between bends. Over six units the curve's parabola strays from its chord by well
@@ -160,74 +175,122 @@ const engine::Material& DefaultMaterial() {
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-  if (!program_.Build("mesh", kVertexShader, kFragmentShader)) return;
-  u_.model = program_.Uniform("uModel");
-  u_.normalMatrix = program_.Uniform("uNormalMatrix");
-  u_.view = program_.Uniform("uView");
-  u_.projection = program_.Uniform("uProjection");
-  u_.curve = program_.Uniform("uCurve");
-  u_.color = program_.Uniform("uColor");
-  u_.emission = program_.Uniform("uEmission");
-  u_.useTexture = program_.Uniform("uUseTexture");
-  u_.texture = program_.Uniform("uTexture");
-  u_.lightDirection = program_.Uniform("uLightDirection");
-  u_.lightColor = program_.Uniform("uLightColor");
-  u_.ambientColor = program_.Uniform("uAmbientColor");
-  u_.fogColor = program_.Uniform("uFogColor");
-  u_.fogRange = program_.Uniform("uFogRange");
+  if (!BuildProgram(flat_, flatU_, false)) return;
   UploadMeshes();
   particleTexture_ = MakeParticleTexture();
 }
 
 SceneRenderer::~SceneRenderer() {
-  for (auto& levels : meshes_)
-    for (Mesh& mesh : levels) {
-      if (mesh.vbo) glDeleteBuffers(1, &mesh.vbo);
-      if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
-    }
+  if (meshVbo_) glDeleteBuffers(1, &meshVbo_);
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
   if (particleTexture_) glDeleteTextures(1, &particleTexture_);
 }
 
+int SceneRenderer::MeshIndex(engine::MeshShape shape, int level) {
+  return static_cast<int>(shape) * kLevels + std::clamp(level, 0, kLevels - 1);
+}
+
+bool SceneRenderer::BuildProgram(GlProgram& program, Uniforms& u, bool textured) {
+  if (!program.Build(textured ? "mesh (textured)" : "mesh", kVertexShader,
+                     textured ? kTexturedFragmentShader : kFlatFragmentShader))
+    return false;
+  u.view = program.Uniform("uView");
+  u.projection = program.Uniform("uProjection");
+  u.lightDirection = program.Uniform("uLightDirection");
+  u.lightColor = program.Uniform("uLightColor");
+  u.ambientColor = program.Uniform("uAmbientColor");
+  u.fogColor = program.Uniform("uFogColor");
+  u.fogRange = program.Uniform("uFogRange");
+  u.texture = program.Uniform("uTexture");
+  return true;
+}
+
+void SceneRenderer::Prepare() {
+  if (!textured_.valid() && !texturedFailed_ && flat_.valid())
+    texturedFailed_ = !BuildProgram(textured_, texturedU_, true);
+}
+
 void SceneRenderer::UploadMeshes() {
+  // Every unit mesh at every level in one buffer, so the draws switch nothing but the range.
+  std::vector<MeshVertex> all;
   for (engine::MeshShape shape : kShapes)
     for (int level = 0; level < kLevels; ++level) {
       const std::vector<MeshVertex> vertices = BuildUnitMesh(shape, kSlices[level]);
-      Mesh& mesh = meshes_[ShapeIndex(shape)][level];
-      glGenVertexArrays(1, &mesh.vao);
-      glGenBuffers(1, &mesh.vbo);
-      glBindVertexArray(mesh.vao);
-      glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                   vertices.data(), GL_STATIC_DRAW);
-      glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                            reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-      glEnableVertexAttribArray(1);
-      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                            reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-      glEnableVertexAttribArray(2);
-      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                            reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+      Mesh& mesh = meshes_[MeshIndex(shape, level)];
+      mesh.first = static_cast<GLint>(all.size());
       mesh.count = static_cast<GLsizei>(vertices.size());
+      all.insert(all.end(), vertices.begin(), vertices.end());
     }
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &meshVbo_);
+  glGenBuffers(1, &instanceVbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, meshVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(MeshVertex)),
+               all.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  for (GLuint location = 3; location <= 10; ++location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribDivisor(location, 1);
+  }
   glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawMesh(engine::MeshShape shape, int level, const glm::mat4& model,
-                             const glm::vec4& color, float emission, GLuint texture,
-                             const glm::vec4& curve) {
-  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-  glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4fv(u_.curve, 1, glm::value_ptr(curve));
-  glUniform4fv(u_.color, 1, glm::value_ptr(color));
-  glUniform1f(u_.emission, emission);
-  glUniform1i(u_.useTexture, texture != 0);
-  if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-  const Mesh& mesh = meshes_[ShapeIndex(shape)][std::clamp(level, 0, kLevels - 1)];
-  glBindVertexArray(mesh.vao);
-  glDrawArrays(GL_TRIANGLES, 0, mesh.count);
-  DrawTally::frame().Add(mesh.count);
+const SceneRenderer::Uniforms* SceneRenderer::Use(std::uint32_t texture, const glm::mat4& view,
+                                                  const glm::mat4& projection,
+                                                  const engine::RenderSettings& settings) {
+  if (texture) Prepare();
+  GlProgram& program = texture ? textured_ : flat_;
+  const Uniforms& u = texture ? texturedU_ : flatU_;
+  if (!program.valid()) return nullptr;
+  if (current_ == &program) return &u;
+  current_ = &program;
+  program.Use();
+  glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(view));
+  glUniformMatrix4fv(u.projection, 1, GL_FALSE, glm::value_ptr(projection));
+  const glm::vec3 lightDirection = glm::length(settings.lightDirection) > 0.0f
+                                       ? glm::normalize(settings.lightDirection)
+                                       : glm::vec3(0, -1, 0);
+  glUniform3fv(u.lightDirection, 1, glm::value_ptr(lightDirection));
+  glUniform3fv(u.lightColor, 1, glm::value_ptr(settings.lightColor));
+  glUniform3fv(u.ambientColor, 1, glm::value_ptr(settings.ambientColor));
+  glUniform3fv(u.fogColor, 1, glm::value_ptr(settings.fogColor));
+  glUniform2f(u.fogRange, settings.fogStart, settings.fogEnd);
+  if (u.texture >= 0) glUniform1i(u.texture, 0);
+  return &u;
+}
+
+void SceneRenderer::DrawBatch(const InstanceBatcher::Key& key, int first, int count) {
+  if (count <= 0) return;
+  if (key.texture) glBindTexture(GL_TEXTURE_2D, key.texture);
+  // The instance attributes start at the batch's first instance (no base instance in GLES 3.0).
+  const auto at = [first](std::size_t offset) {
+    return reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(Instance) + offset);
+  };
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, row0)));
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, row1)));
+  glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, row2)));
+  glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        at(offsetof(Instance, normal0)));
+  glVertexAttribPointer(7, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        at(offsetof(Instance, normal1)));
+  glVertexAttribPointer(8, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        at(offsetof(Instance, normal2)));
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
+  glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        at(offsetof(Instance, curveEmission)));
+  const Mesh& mesh = meshes_[key.mesh];
+  glDrawArraysInstanced(GL_TRIANGLES, mesh.first, mesh.count, count);
+  DrawTally::frame().Add(mesh.count, count);
 }
 
 void SceneRenderer::UpdateCurve(engine::Engine& engine) {
@@ -260,7 +323,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
       camera ? camera->backgroundColor : glm::vec4(0.12f, 0.13f, 0.18f, 1.0f);
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!camera || !program_.valid() || width <= 0 || height <= 0) return;
+  if (!camera || !flat_.valid() || width <= 0 || height <= 0) return;
 
   UpdateCurve(engine);
   const glm::mat4 view = camera->viewMatrix();
@@ -268,76 +331,86 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
   const engine::RenderSettings& settings = engine.renderSettings();
 
   const ViewLens lens = LensOf(*camera, float(width) / float(height));
-  opaque_.clear();
-  transparent_.clear();
-  for (engine::GameObject* object : engine.objects()) {
-    if (object->destroyed() || !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components()) {
-      const auto* renderer = dynamic_cast<const engine::MeshRenderer*>(component.get());
-      if (!renderer || !renderer->enabled()) continue;
-      const engine::Material* material =
-          renderer->sharedMaterial ? renderer->sharedMaterial.get() : &DefaultMaterial();
-      if (!InBentView(renderer->bounds(), view, CurveOf(*material, curve_), lens)) continue;
-      const glm::mat4 model = object->transform().localToWorldMatrix();
-      const float depth = -(view * model[3]).z;
-      const int level = LevelFor(renderer->bounds().size().z);
-      (material->color.a < 0.999f ? transparent_ : opaque_)
-          .push_back({renderer, material, model, depth, level});
-    }
+  batcher_.Clear();
+  // The renderers that are on, from the engine's own list (holes are renderers switched off
+  // since its last visibility pass).
+  for (engine::MeshRenderer* renderer : engine.impl().meshRenderers) {
+    if (!renderer || !renderer->enabled()) continue;
+    engine::GameObject& object = renderer->gameObject();
+    if (object.destroyed() || !object.activeInHierarchy()) continue;
+    const engine::Material* material =
+        renderer->sharedMaterial ? renderer->sharedMaterial.get() : &DefaultMaterial();
+    if (material->color.a < 0.01f && !material->mainTexture) continue;  // nothing to see
+    const glm::vec4 curve = CurveOf(*material, curve_);
+    const engine::Bounds bounds = renderer->bounds();
+    if (!InBentView(bounds, view, curve, lens)) continue;
+    const glm::mat4 model = object.transform().localToWorldMatrix();
+    const float depth = -(view * model[3]).z;
+    const InstanceBatcher::Key key{MeshIndex(renderer->shape, LevelFor(bounds.size().z)),
+                                   textures_.Get(material->mainTexture)};
+    const Instance instance = MakeInstance(model, material->color, material->emission, curve);
+    if (material->color.a < 0.999f)
+      batcher_.AddTransparent(key, depth, instance);
+    else
+      batcher_.AddOpaque(key, depth, instance);
   }
+  batcher_.Build();
 
-  program_.Use();
-  glUniformMatrix4fv(u_.view, 1, GL_FALSE, glm::value_ptr(view));
-  glUniformMatrix4fv(u_.projection, 1, GL_FALSE, glm::value_ptr(projection));
-  const glm::vec3 lightDirection = glm::length(settings.lightDirection) > 0.0f
-                                       ? glm::normalize(settings.lightDirection)
-                                       : glm::vec3(0, -1, 0);
-  glUniform3fv(u_.lightDirection, 1, glm::value_ptr(lightDirection));
-  glUniform3fv(u_.lightColor, 1, glm::value_ptr(settings.lightColor));
-  glUniform3fv(u_.ambientColor, 1, glm::value_ptr(settings.ambientColor));
-  glUniform3fv(u_.fogColor, 1, glm::value_ptr(settings.fogColor));
-  glUniform2f(u_.fogRange, settings.fogStart, settings.fogEnd);
-  glUniform1i(u_.texture, 0);
+  const glm::mat4 cameraRotation = glm::mat4_cast(camera->transform().rotation());
+  extraInstances_.clear();
+  extras_.clear();
+  GatherParticles(engine, cameraRotation);
+  if (text && text->available()) GatherTextMeshes(engine, cameraRotation, *text);
+
+  // One upload of every instance of the frame; the draws point into it.
+  const std::vector<Instance>& instances = batcher_.instances();
+  const std::size_t total = instances.size() + extraInstances_.size();
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Instance)), nullptr,
+               GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                  instances.data());
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(instances.size() * sizeof(Instance)),
+                  static_cast<GLsizeiptr>(extraInstances_.size() * sizeof(Instance)),
+                  extraInstances_.data());
   glActiveTexture(GL_TEXTURE0);
+  current_ = nullptr;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);  // quads and ramps are seen from both sides
   glDisable(GL_BLEND);
-  const auto curveOf = [this](const engine::Material& m) { return CurveOf(m, curve_); };
-  for (const DrawItem& item : opaque_) {
-    DrawMesh(item.renderer->shape, item.level, item.model, item.material->color,
-             item.material->emission, textures_.Get(item.material->mainTexture),
-             curveOf(*item.material));
-  }
+  for (const InstanceBatcher::Batch& batch : batcher_.opaque())
+    if (Use(batch.key.texture, view, projection, settings))
+      DrawBatch(batch.key, batch.first, batch.count);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  std::sort(transparent_.begin(), transparent_.end(),
-            [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
-  for (const DrawItem& item : transparent_) {
-    DrawMesh(item.renderer->shape, item.level, item.model, item.material->color,
-             item.material->emission, textures_.Get(item.material->mainTexture),
-             curveOf(*item.material));
-  }
-
-  const glm::mat4 cameraRotation = glm::mat4_cast(camera->transform().rotation());
-  DrawParticles(engine, cameraRotation);
-  if (text && text->available()) DrawTextMeshes(engine, cameraRotation, *text);
+  for (const InstanceBatcher::Batch& batch : batcher_.transparent())
+    if (Use(batch.key.texture, view, projection, settings))
+      DrawBatch(batch.key, batch.first, batch.count);
+  const int extraBase = static_cast<int>(instances.size());
+  for (const Extra& extra : extras_)
+    if (Use(extra.key.texture, view, projection, settings))
+      DrawBatch(extra.key, extraBase + extra.first, extra.count);
 
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   if (++frames_ % 600 == 0) textures_.Collect();
 }
 
-void SceneRenderer::DrawParticles(engine::Engine& engine, const glm::mat4& cameraRotation) {
-  for (engine::GameObject* object : engine.objects()) {
-    if (object->destroyed() || !object->activeInHierarchy()) continue;
-    const auto* system = object->GetComponent<engine::ParticleSystem>();
-    if (!system || !system->enabled() || system->liveCount() == 0) continue;
-    for (const engine::Particle& p : system->particles()) {
+void SceneRenderer::GatherParticles(engine::Engine& engine, const glm::mat4& cameraRotation) {
+  // Every particle of every emitter shares the soft dot: one draw, emitters in creation order.
+  const int first = static_cast<int>(extraInstances_.size());
+  for (engine::ParticleSystem* system : engine.impl().particleSystems) {
+    if (!system || !system->isActiveAndEnabled() || system->liveCount() == 0) continue;
+    if (system->gameObject().destroyed()) continue;
+    const std::vector<engine::Particle>& particles = system->particles();
+    for (int i = 0; i < system->liveCount(); ++i) {
+      const engine::Particle& p = particles[static_cast<std::size_t>(i)];
       if (p.life <= 0.0f || p.age >= p.life) continue;
       const float left = 1.0f - p.age / p.life;
       glm::vec4 color = system->color;
@@ -345,13 +418,16 @@ void SceneRenderer::DrawParticles(engine::Engine& engine, const glm::mat4& camer
       const float size = system->size * (0.5f + 0.5f * left);
       const glm::mat4 model = glm::translate(glm::mat4(1.0f), p.position) * cameraRotation *
                               glm::scale(glm::mat4(1.0f), glm::vec3(size));
-      DrawMesh(engine::MeshShape::Quad, 0, model, color, 1.0f, particleTexture_, curve_);
+      extraInstances_.push_back(MakeInstance(model, color, 1.0f, curve_));
     }
   }
+  const int count = static_cast<int>(extraInstances_.size()) - first;
+  if (count > 0)
+    extras_.push_back({{MeshIndex(engine::MeshShape::Quad, 0), particleTexture_}, first, count});
 }
 
-void SceneRenderer::DrawTextMeshes(engine::Engine& engine, const glm::mat4& cameraRotation,
-                                   TextCache& text) {
+void SceneRenderer::GatherTextMeshes(engine::Engine& engine, const glm::mat4& cameraRotation,
+                                     TextCache& text) {
   constexpr int kPixels = 64;  // texture resolution of one line
   for (engine::GameObject* object : engine.objects()) {
     if (object->destroyed() || !object->activeInHierarchy()) continue;
@@ -365,7 +441,9 @@ void SceneRenderer::DrawTextMeshes(engine::Engine& engine, const glm::mat4& came
     const glm::mat4 model = glm::translate(glm::mat4(1.0f), object->transform().position()) *
                             cameraRotation *
                             glm::scale(glm::mat4(1.0f), glm::vec3(width, height, 1));
-    DrawMesh(engine::MeshShape::Quad, 0, model, mesh->color, 1.0f, texture->id, curve_);
+    const int first = static_cast<int>(extraInstances_.size());
+    extraInstances_.push_back(MakeInstance(model, mesh->color, 1.0f, curve_));
+    extras_.push_back({{MeshIndex(engine::MeshShape::Quad, 0), texture->id}, first, 1});
   }
 }
 

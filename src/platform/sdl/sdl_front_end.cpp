@@ -18,6 +18,7 @@
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/phone_hints.h"
+#include "platform/sdl/picture_control.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screenshot_writer.h"
 #include "platform/sdl/text_cache.h"
@@ -53,14 +54,16 @@ void NoWindow(const char* what) {
                what, SDL_GetError());
 }
 
-SDL_Window* CreateWindow(const FrontEndOptions& options, bool multisample) {
+// The window's own framebuffer is never multisampled: anti-aliasing, when chosen, is drawn into
+// buffers of the render target, so it can be changed without a new window.
+SDL_Window* CreateWindow(const FrontEndOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
   // High-DPI screens get a drawable larger than the window: the game draws at the drawable's size.
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.placement && PlacementFits(*options.placement)) {
@@ -114,15 +117,9 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
                  display);
     return 1;
   }
-  std::unique_ptr<SDL_Window, WindowDeleter> window(CreateWindow(options, true));
+  std::unique_ptr<SDL_Window, WindowDeleter> window(CreateWindow(options));
   std::unique_ptr<void, ContextDeleter> context;
   if (window) context.reset(SDL_GL_CreateContext(window.get()));
-  if (!context) {
-    // Some drivers refuse multisampling; a plain framebuffer is fine.
-    context.reset();
-    window.reset(CreateWindow(options, false));
-    if (window) context.reset(SDL_GL_CreateContext(window.get()));
-  }
   if (!window || !context) {
     NoWindow(window ? "no OpenGL ES 3 context" : "no window");
     return 1;
@@ -160,6 +157,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   {
     // The GL objects must go before the context: keep them in this scope.
     SceneRenderer scene;
+    PictureControl picture(options.fixedStep);
     UiRenderer ui;
     if (!scene.ready()) {
       std::fprintf(stderr, "lanedash: the GLES 3 shaders did not build (see the log)\n");
@@ -236,7 +234,9 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       engine.Step(dt);
 
       DrawTally::frame() = {};
-      scene.Draw(engine, drawable.x, drawable.y, text.get());
+      const glm::ivec2 drawn = picture.BeginScene(drawable);
+      scene.Draw(engine, drawn.x, drawn.y, text.get());
+      picture.EndScene();
       ui.Draw(engine, drawable.x, drawable.y, scene.textures(), text.get());
       if (options.overlayText) {
         if (const std::string overlay = options.overlayText(); !overlay.empty())
@@ -244,9 +244,9 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       }
       if (frameTimeOverlay.shown()) {
         const DrawTally tally = DrawTally::frame();
-        ui.DrawCornerText(
-            frameTimeOverlay.Caption(stats, tally, 1.0f, 0, static_cast<double>(now) / frequency),
-            drawable.x, drawable.y, text.get());
+        ui.DrawCornerText(frameTimeOverlay.Caption(stats, tally, picture.scale(), picture.samples(),
+                                                   static_cast<double>(now) / frequency),
+                          drawable.x, drawable.y, text.get());
       }
       for (const std::string& path : engine.TakeScreenshotRequests())
         WriteScreenshot(path, drawable.x, drawable.y);
@@ -264,7 +264,10 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       stats.AddFrame(static_cast<double>(swapEnd - lastSwap) / frequency,
                      static_cast<double>(swapEnd - swapStart) / frequency, tally.calls,
                      tally.vertices);
+      picture.AddFrame(static_cast<double>(swapEnd - lastSwap) / frequency * 1000.0);
       lastSwap = swapEnd;
+      // What the first frame did not need is built once it is on screen.
+      if (frame == 0) scene.Prepare();
       if (text) text->EndFrame();
       if (engine.quitRequested()) running = false;
       if (minimized) SDL_Delay(50);  // no vsync to pace a hidden window

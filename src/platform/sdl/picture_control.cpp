@@ -1,0 +1,37 @@
+#include "platform/sdl/picture_control.h"
+
+#include <string>
+
+#include <GLES3/gl3.h>
+
+#include "platform/engine/log.h"
+
+namespace ld::sdl {
+
+PictureControl::PictureControl(bool repeatable) {
+  const GLubyte* name = glGetString(GL_RENDERER);
+  const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+  settings_ = LoadGraphicsSettings(IsSoftwareRenderer(renderer));
+  adapt_ = settings_.automaticScale && !repeatable;
+  engine::Log("Graphics", "anti-aliasing " +
+                              (settings_.samples ? std::to_string(settings_.samples) + "x"
+                                                 : std::string("off")) +
+                              ", render scale " +
+                              (settings_.automaticScale ? std::string("automatic")
+                                                        : std::to_string(settings_.renderScale)));
+}
+
+float PictureControl::scale() const {
+  if (adapt_) return governor_.scale();
+  return settings_.automaticScale ? 1.0f : settings_.renderScale;
+}
+
+glm::ivec2 PictureControl::BeginScene(glm::ivec2 window) {
+  return target_.Begin(window, settings_.samples, scale());
+}
+
+void PictureControl::AddFrame(double frameMs) {
+  if (adapt_) governor_.AddFrame(frameMs);
+}
+
+}  // namespace ld::sdl

@@ -1,0 +1,34 @@
+#pragma once
+// How the 3D picture is drawn this frame: the saved anti-aliasing and render scale (or the
+// automatic scale's pick), applied through the render target. Read from the store when the window
+// opens; a repeatable run (fixed frame times, for screenshots and replays) keeps an automatic
+// scale at full size, so its pictures do not depend on how busy the machine is.
+#include <glm/glm.hpp>
+
+#include "platform/sdl/graphics_settings.h"
+#include "platform/sdl/render_scale_governor.h"
+#include "platform/sdl/render_target.h"
+
+namespace ld::sdl {
+
+class PictureControl {
+ public:
+  // Needs the GL context current (it asks the driver which renderer it is).
+  explicit PictureControl(bool repeatable);
+  // Binds where the 3D pass draws; returns the pixels it draws at.
+  glm::ivec2 BeginScene(glm::ivec2 window);
+  // Puts the 3D picture into the window for the interface pass.
+  void EndScene() { target_.Finish(); }
+  // A finished frame's time, for the automatic scale.
+  void AddFrame(double frameMs);
+  float scale() const;
+  int samples() const { return target_.samples(); }
+
+ private:
+  GraphicsSettings settings_;
+  bool adapt_ = false;
+  RenderScaleGovernor governor_;
+  RenderTarget target_;
+};
+
+}  // namespace ld::sdl
