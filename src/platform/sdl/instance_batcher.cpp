@@ -40,6 +40,7 @@ void InstanceBatcher::Build() {
   std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
     if (a.key.mesh != b.key.mesh) return a.key.mesh < b.key.mesh;
     if (a.key.texture != b.key.texture) return a.key.texture < b.key.texture;
+    if (a.key.faces != b.key.faces) return a.key.faces < b.key.faces;
     return a.depth < b.depth;
   });
   for (int i = 0; i < static_cast<int>(opaqueItems_.size()); ++i) {

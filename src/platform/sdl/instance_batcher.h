@@ -26,9 +26,12 @@ Instance MakeInstance(const glm::mat4& model, const glm::vec4& color, float emis
 class InstanceBatcher {
  public:
   // mesh: an index into the renderer's meshes; texture: a GL texture name, 0 for none.
+  // faces: which faces are drawn (closed shapes seen from outside skip their far sides).
+  enum Faces : std::uint8_t { kBoth = 0, kFrontCw = 1, kFrontCcw = 2 };
   struct Key {
     int mesh = 0;
     std::uint32_t texture = 0;
+    std::uint8_t faces = kBoth;
     bool operator==(const Key&) const = default;
   };
   struct Batch {

@@ -1,7 +1,10 @@
 #include "platform/sdl/mesh_library.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <numbers>
 
 namespace ld::sdl {
@@ -131,27 +134,44 @@ void ClipByZ(const std::vector<MeshVertex>& in, float cut, bool keepBelow,
   }
 }
 
-// Cuts a triangle into the slabs between the planes z = -0.5 + k / slices, each slab's piece a
-// convex polygon laid out as a fan, so the count grows with the slabs the triangle crosses only.
-void Slice(std::vector<MeshVertex>& out, const MeshVertex& a, const MeshVertex& b,
-           const MeshVertex& c, int slices) {
-  const float zMin = std::min({a.position.z, b.position.z, c.position.z});
-  const float zMax = std::max({a.position.z, b.position.z, c.position.z});
+// Cuts a flat convex polygon into the slabs between the planes z = -0.5 + k / slices, each slab's
+// piece a convex polygon laid out as a fan, so the count grows with the slabs the polygon crosses
+// only. A whole face is cut at once: a rectangle's slab is two triangles, where cutting its two
+// triangles apart would make twice as many.
+void Slice(std::vector<MeshVertex>& out, const std::vector<MeshVertex>& polygon, int slices) {
+  float zMin = polygon[0].position.z, zMax = zMin;
+  for (const MeshVertex& v : polygon) {
+    zMin = std::min(zMin, v.position.z);
+    zMax = std::max(zMax, v.position.z);
+  }
   const float step = 1.0f / static_cast<float>(slices);
   const int first = static_cast<int>(std::floor((zMin + 0.5f) / step + 1e-4f));
   const int last = static_cast<int>(std::ceil((zMax + 0.5f) / step - 1e-4f));
-  if (last - first <= 1 || zMax - zMin <= step + 1e-4f) {
-    AddTriangle(out, a, b, c);
-    return;
-  }
-  std::vector<MeshVertex> tri{a, b, c}, upper, piece;
-  for (int k = first; k < last; ++k) {
-    const float lo = -0.5f + static_cast<float>(k) * step;
-    ClipByZ(tri, lo, false, upper);
-    ClipByZ(upper, lo + step, true, piece);
+  const auto fan = [&out](const std::vector<MeshVertex>& piece) {
     for (size_t i = 1; i + 1 < piece.size(); ++i)
       AddTriangle(out, piece[0], piece[i], piece[i + 1]);
+  };
+  if (last - first <= 1 || zMax - zMin <= step + 1e-4f) {
+    fan(polygon);
+    return;
   }
+  std::vector<MeshVertex> upper, piece;
+  for (int k = first; k < last; ++k) {
+    const float lo = -0.5f + static_cast<float>(k) * step;
+    ClipByZ(polygon, lo, false, upper);
+    ClipByZ(upper, lo + step, true, piece);
+    fan(piece);
+  }
+}
+
+// Whether triangles t and t + 1 are the two halves of one flat quad as AddQuad lays them out
+// (a b c, then a c d, with one normal).
+bool HalvesOfQuad(const std::vector<MeshVertex>& v, size_t t) {
+  if (t + 6 > v.size()) return false;
+  const MeshVertex &a = v[t], &c = v[t + 2], &a2 = v[t + 3], &c2 = v[t + 4];
+  return a.position == a2.position && c.position == c2.position && a.normal == v[t + 1].normal &&
+         a.normal == c.normal && a.normal == a2.normal && a.normal == c2.normal &&
+         a.normal == v[t + 5].normal;
 }
 
 std::vector<MeshVertex> Base(engine::MeshShape shape) {
@@ -177,8 +197,33 @@ std::vector<MeshVertex> BuildUnitMesh(engine::MeshShape shape, int zSlices) {
   if (zSlices <= 1) return base;
   std::vector<MeshVertex> out;
   out.reserve(base.size() * static_cast<size_t>(zSlices));
-  for (size_t i = 0; i + 2 < base.size(); i += 3)
-    Slice(out, base[i], base[i + 1], base[i + 2], zSlices);
+  for (size_t i = 0; i + 2 < base.size();) {
+    if (HalvesOfQuad(base, i)) {
+      Slice(out, {base[i], base[i + 1], base[i + 2], base[i + 5]}, zSlices);
+      i += 6;
+    } else {
+      Slice(out, {base[i], base[i + 1], base[i + 2]}, zSlices);
+      i += 3;
+    }
+  }
+  return out;
+}
+
+IndexedMesh IndexMesh(const std::vector<MeshVertex>& triangles) {
+  // Vertices match when every bit matches: the slicing makes the shared corners from the same
+  // arithmetic, and a near miss only costs a vertex.
+  using Bits = std::array<std::uint32_t, 8>;
+  static_assert(sizeof(MeshVertex) == sizeof(Bits));
+  std::map<Bits, std::uint32_t> seen;
+  IndexedMesh out;
+  out.indices.reserve(triangles.size());
+  for (const MeshVertex& v : triangles) {
+    Bits bits;
+    std::memcpy(bits.data(), &v, sizeof bits);
+    const auto [it, added] = seen.emplace(bits, static_cast<std::uint32_t>(out.vertices.size()));
+    if (added) out.vertices.push_back(v);
+    out.indices.push_back(it->second);
+  }
   return out;
 }
 

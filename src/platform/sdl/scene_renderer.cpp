@@ -167,6 +167,24 @@ bool InBentView(const engine::Bounds& box, const glm::mat4& view, const glm::vec
   return lo.x <= halfWidth && hi.x >= -halfWidth && lo.y <= halfHeight && hi.y >= -halfHeight;
 }
 
+// Which faces of an opaque shape need drawing. A closed shape seen from outside shows only the
+// faces turned toward the eye; the others are dropped before they reach the rasterizer. The eye
+// space mirrors the world (see Camera), so a shape's outside faces wind clockwise on screen, or
+// counter-clockwise when its own placement mirrors it too. Open shapes (quads, ramps' slopes seen
+// from below), flattened ones and any the eye stands inside keep both sides.
+std::uint8_t FacesOf(engine::MeshShape shape, const glm::mat4& model, const engine::Bounds& bounds,
+                     const glm::vec3& eye) {
+  if (shape != engine::MeshShape::Box && shape != engine::MeshShape::Cylinder &&
+      shape != engine::MeshShape::Sphere)
+    return InstanceBatcher::kBoth;
+  const float det = glm::determinant(glm::mat3(model));
+  if (!(std::abs(det) > 1e-9f)) return InstanceBatcher::kBoth;
+  if (glm::all(glm::greaterThanEqual(eye, bounds.min)) &&
+      glm::all(glm::lessThanEqual(eye, bounds.max)))
+    return InstanceBatcher::kBoth;
+  return det > 0.0f ? InstanceBatcher::kFrontCw : InstanceBatcher::kFrontCcw;
+}
+
 const engine::Material& DefaultMaterial() {
   static const engine::Material material("Default", glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
   return material;
@@ -182,6 +200,7 @@ SceneRenderer::SceneRenderer() {
 
 SceneRenderer::~SceneRenderer() {
   if (meshVbo_) glDeleteBuffers(1, &meshVbo_);
+  if (meshIbo_) glDeleteBuffers(1, &meshIbo_);
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (particleTexture_) glDeleteTextures(1, &particleTexture_);
@@ -212,23 +231,31 @@ void SceneRenderer::Prepare() {
 }
 
 void SceneRenderer::UploadMeshes() {
-  // Every unit mesh at every level in one buffer, so the draws switch nothing but the range.
+  // Every unit mesh at every level in one buffer, so the draws switch nothing but the range; the
+  // corners that triangles share are stored once, so each is shaded once per instance.
   std::vector<MeshVertex> all;
+  std::vector<GLuint> indices;
   for (engine::MeshShape shape : kShapes)
     for (int level = 0; level < kLevels; ++level) {
-      const std::vector<MeshVertex> vertices = BuildUnitMesh(shape, kSlices[level]);
+      const IndexedMesh indexed = IndexMesh(BuildUnitMesh(shape, kSlices[level]));
       Mesh& mesh = meshes_[MeshIndex(shape, level)];
-      mesh.first = static_cast<GLint>(all.size());
-      mesh.count = static_cast<GLsizei>(vertices.size());
-      all.insert(all.end(), vertices.begin(), vertices.end());
+      mesh.firstIndex = indices.size();
+      mesh.count = static_cast<GLsizei>(indexed.indices.size());
+      const auto base = static_cast<GLuint>(all.size());
+      for (const std::uint32_t i : indexed.indices) indices.push_back(base + i);
+      all.insert(all.end(), indexed.vertices.begin(), indexed.vertices.end());
     }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &meshVbo_);
+  glGenBuffers(1, &meshIbo_);
   glGenBuffers(1, &instanceVbo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, meshVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(MeshVertex)),
                all.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIbo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+               indices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -288,8 +315,16 @@ void SceneRenderer::DrawBatch(const InstanceBatcher::Key& key, int first, int co
   glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
   glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                         at(offsetof(Instance, curveEmission)));
+  if (key.faces == InstanceBatcher::kBoth) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(key.faces == InstanceBatcher::kFrontCw ? GL_CW : GL_CCW);
+  }
   const Mesh& mesh = meshes_[key.mesh];
-  glDrawArraysInstanced(GL_TRIANGLES, mesh.first, mesh.count, count);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(mesh.firstIndex * sizeof(GLuint)), count);
   DrawTally::frame().Add(mesh.count, count);
 }
 
@@ -331,6 +366,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
   const engine::RenderSettings& settings = engine.renderSettings();
 
   const ViewLens lens = LensOf(*camera, float(width) / float(height));
+  const glm::vec3 eye = camera->transform().position();
   batcher_.Clear();
   // The renderers that are on, from the engine's own list (holes are renderers switched off
   // since its last visibility pass).
@@ -346,13 +382,15 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
     if (!InBentView(bounds, view, curve, lens)) continue;
     const glm::mat4 model = object.transform().localToWorldMatrix();
     const float depth = -(view * model[3]).z;
-    const InstanceBatcher::Key key{MeshIndex(renderer->shape, LevelFor(bounds.size().z)),
-                                   textures_.Get(material->mainTexture)};
+    InstanceBatcher::Key key{MeshIndex(renderer->shape, LevelFor(bounds.size().z)),
+                             textures_.Get(material->mainTexture)};
     const Instance instance = MakeInstance(model, material->color, material->emission, curve);
-    if (material->color.a < 0.999f)
+    if (material->color.a < 0.999f) {
       batcher_.AddTransparent(key, depth, instance);
-    else
+    } else {
+      key.faces = FacesOf(renderer->shape, model, bounds, eye);
       batcher_.AddOpaque(key, depth, instance);
+    }
   }
   batcher_.Build();
 
@@ -389,6 +427,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   for (const InstanceBatcher::Batch& batch : batcher_.transparent())
     if (Use(batch.key.texture, view, projection, settings))
       DrawBatch(batch.key, batch.first, batch.count);
@@ -398,6 +437,8 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
       DrawBatch(extra.key, extraBase + extra.first, extra.count);
 
   glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glBindVertexArray(0);
   if (++frames_ % 600 == 0) textures_.Collect();
 }

@@ -41,8 +41,8 @@ class SceneRenderer {
 
  private:
   struct Mesh {
-    GLint first = 0;  // into the shared vertex buffer
-    GLsizei count = 0;
+    std::size_t firstIndex = 0;  // into the shared index buffer
+    GLsizei count = 0;           // indices
   };
   struct Uniforms {
     GLint view, projection, lightDirection, lightColor, ambientColor, fogColor, fogRange, texture;
@@ -67,7 +67,7 @@ class SceneRenderer {
   Uniforms flatU_{}, texturedU_{};
   bool texturedFailed_ = false;
   const GlProgram* current_ = nullptr;
-  GLuint vao_ = 0, meshVbo_ = 0, instanceVbo_ = 0;
+  GLuint vao_ = 0, meshVbo_ = 0, meshIbo_ = 0, instanceVbo_ = 0;
   Mesh meshes_[5 * kLevels];
   GLuint particleTexture_ = 0;
   TextureCache textures_;
