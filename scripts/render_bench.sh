@@ -66,24 +66,22 @@ best() {
   sort -g | head -n 1
 }
 
-glmark="$(glmark2-es2 -s "$size" -b shading:shading=phong:duration=10 2>&1 || true)"
-glmark_ms="$(sed -n 's/.*FrameTime: \([0-9.]*\) ms.*/\1/p' <<<"$glmark" | head -n 1)"
-if [[ -z "$glmark_ms" ]]; then
-  echo "$0: glmark2-es2 gave no frame time:" >&2
-  echo "$glmark" >&2
-  exit 1
-fi
+# glmark2's phong scene, its frame time in milliseconds. It runs before and after the game's runs,
+# and the faster of the two is the yardstick: a busy machine then makes the ratio look worse, not
+# better.
+glmark_frame() {
+  local text ms
+  text="$(glmark2-es2 -s "$size" -b shading:shading=phong:duration=10 2>&1 || true)"
+  ms="$(sed -n 's/.*FrameTime: \([0-9.]*\) ms.*/\1/p' <<<"$text" | head -n 1)"
+  if [[ -z "$ms" ]]; then
+    echo "$0: glmark2-es2 gave no frame time:" >&2
+    echo "$text" >&2
+    exit 1
+  fi
+  echo "$ms"
+}
+glmark_first="$(glmark_frame)"
 
-# Start-up and memory of the bare window, the best of a few starts.
-for ((i = 0; i < starts; ++i)); do
-  LD_LAUNCH_NS="$(date +%s%N)" "$bare" --size "$size" --frames 30 >"$tmp/bare-$i.txt"
-done
-bare_start="$(for f in "$tmp"/bare-*.txt; do field "$f" "first frame"; done | best)"
-bare_rss="$(for f in "$tmp"/bare-*.txt; do field "$f" "peak resident memory"; done | best)"
-
-echo "render_bench: ${size}, LP_NUM_THREADS=${LP_NUM_THREADS:-all}, $(sed -n 's/^stats: [0-9x]* pixels, //p' "$tmp/bare-0.txt")"
-echo "glmark2-es2 phong: ${glmark_ms} ms a frame"
-echo "bare window: first frame ${bare_start} ms after launch, peak memory ${bare_rss} MiB"
 n=0
 for game in "${games[@]}"; do
   n=$((n + 1))
@@ -94,13 +92,32 @@ for game in "${games[@]}"; do
     cat "$tmp/run-$n.log" >&2
     exit 1
   }
-  for ((i = 0; i < starts; ++i)); do
+done
+# Start-ups to the first drawn menu frame, in turns with the bare window's so that each sees the
+# same machine; the best of each is kept.
+for ((i = 0; i < starts; ++i)); do
+  LD_LAUNCH_NS="$(date +%s%N)" "$bare" --size "$size" --frames 30 >"$tmp/bare-$i.txt"
+  n=0
+  for game in "${games[@]}"; do
+    n=$((n + 1))
     rm -f "$tmp/menu-$n.db"*
     LD_LAUNCH_NS="$(date +%s%N)" "$game" --scene "Main Menu" --frames 30 --size "$size" --stats \
       --prefs "$tmp/menu-$n.db" "${extra[@]}" >"$tmp/menu-$n-$i.txt" 2>/dev/null
   done
+done
+bare_start="$(for f in "$tmp"/bare-*.txt; do field "$f" "first frame"; done | best)"
+bare_rss="$(for f in "$tmp"/bare-*.txt; do field "$f" "peak resident memory"; done | best)"
+glmark_last="$(glmark_frame)"
+glmark_ms="$(printf '%s\n%s\n' "$glmark_first" "$glmark_last" | best)"
+echo "render_bench: ${size}, LP_NUM_THREADS=${LP_NUM_THREADS:-all}, $(sed -n 's/^stats: [0-9x]* pixels, //p' "$tmp/bare-0.txt")"
+echo "glmark2-es2 phong: ${glmark_ms} ms a frame (the better of ${glmark_first} and ${glmark_last})"
+echo "bare window: first frame ${bare_start} ms after launch, peak memory ${bare_rss} MiB"
+n=0
+for game in "${games[@]}"; do
+  n=$((n + 1))
+  out="$tmp/run-$n.txt"
   median="$(field "$out" "frame ms median")"
-  p99="$(field "$out" "p99")"
+  p99="$(sed -n 's/.*frame ms median [0-9.]* p99 \([0-9.]*\).*/\1/p' "$out" | head -n 1)"
   start="$(for f in "$tmp"/menu-"$n"-*.txt; do field "$f" "first frame"; done | best)"
   rss="$(field "$out" "peak resident memory")"
   echo "--- $game"

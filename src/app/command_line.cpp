@@ -62,6 +62,8 @@ std::string Usage() {
          "  --record FILE      write this session's input and frame times, to replay it\n"
          "  --bot              the autopilot plays the run\n"
          "  --now DATE         start at this local date and time, e.g. 2026-12-24T23:59:05\n"
+         "  --antialias MODE   anti-aliasing off, 2x or 4x (kept for later sessions)\n"
+         "  --render-scale S   3D picture size: auto, or 0.5 to 1 of the window (kept)\n"
          "  --stats            print frame times, draw calls, start-up and memory at the end\n"
          "  --help             this text\n"
          "play: swipe with the mouse or a finger, or use the arrow keys / WASD; Escape is back\n";
@@ -90,7 +92,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--prefs" ||
                             flag == "--scene" || flag == "--size" || flag == "--screenshot" ||
                             flag == "--font" || flag == "--input" || flag == "--record" ||
-                            flag == "--now";
+                            flag == "--now" || flag == "--antialias" || flag == "--render-scale";
     if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--headless") {
@@ -128,6 +130,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--input") {
       if (value.empty()) return fail("--input needs a file name");
       options.inputPath = value;
+    } else if (flag == "--antialias") {
+      if (value == "off")
+        options.antiAliasing = 0;
+      else if (value == "2x")
+        options.antiAliasing = 2;
+      else if (value == "4x")
+        options.antiAliasing = 4;
+      else
+        return fail("--antialias needs off, 2x or 4x, not '" + value + "'");
+    } else if (flag == "--render-scale") {
+      float scale = 0.0f;
+      if (value == "auto")
+        options.renderScale = 0.0f;
+      else if (ParseNumber(value, scale) && scale >= 0.5f && scale <= 1.0f)
+        options.renderScale = scale;
+      else
+        return fail("--render-scale needs auto or a number from 0.5 to 1, not '" + value + "'");
     } else if (flag == "--now") {
       options.now = services::ParseLocalDateTime(value);
       if (!options.now)

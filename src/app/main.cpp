@@ -13,6 +13,7 @@
 #include "platform/prefs/platform_data_folder.h"
 #ifdef LD_HAVE_SDL
 #include "platform/sdl/android_host.h"
+#include "platform/sdl/graphics_settings.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_pref_folder.h"
 #endif
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
   // A frame is recorded once it has been stepped: the autopilot's presses are made during it.
   if (driver.recording())
     session.engine().AddEndOfFrameHook([&] { driver.AfterStep(session.engine().input()); });
+#ifdef LD_HAVE_SDL
+  // Picture choices from the command line are the player's choices: kept for later sessions.
+  if (options.antiAliasing) ld::sdl::SaveAntiAliasing(*options.antiAliasing);
+  if (options.renderScale) ld::sdl::SaveRenderScale(*options.renderScale);
+#endif
   const auto finishRecording = [&](int code) {
     if (!driver.Finish()) {
       std::fprintf(stderr, "lanedash: could not write the recording %s\n",

@@ -8,11 +8,10 @@
 
 namespace ld::sdl {
 
-PictureControl::PictureControl(bool repeatable) {
+PictureControl::PictureControl(bool repeatable) : repeatable_(repeatable) {
   const GLubyte* name = glGetString(GL_RENDERER);
-  const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
-  settings_ = LoadGraphicsSettings(IsSoftwareRenderer(renderer));
-  adapt_ = settings_.automaticScale && !repeatable;
+  software_ = IsSoftwareRenderer(name ? reinterpret_cast<const char*>(name) : "");
+  Load();
   engine::Log("Graphics", "anti-aliasing " +
                               (settings_.samples ? std::to_string(settings_.samples) + "x"
                                                  : std::string("off")) +
@@ -30,8 +29,15 @@ glm::ivec2 PictureControl::BeginScene(glm::ivec2 window) {
   return target_.Begin(window, settings_.samples, scale());
 }
 
+void PictureControl::Load() {
+  settings_ = LoadGraphicsSettings(software_);
+  adapt_ = settings_.automaticScale && !repeatable_;
+}
+
 void PictureControl::AddFrame(double frameMs) {
   if (adapt_) governor_.AddFrame(frameMs);
+  constexpr int kReadEvery = 60;
+  if (++frames_ % kReadEvery == 0) Load();
 }
 
 }  // namespace ld::sdl

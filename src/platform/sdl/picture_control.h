@@ -19,14 +19,19 @@ class PictureControl {
   glm::ivec2 BeginScene(glm::ivec2 window);
   // Puts the 3D picture into the window for the interface pass.
   void EndScene() { target_.Finish(); }
-  // A finished frame's time, for the automatic scale.
+  // A finished frame's time, for the automatic scale. Now and then the saved choices are read
+  // again, so a settings screen's change shows within a second.
   void AddFrame(double frameMs);
   float scale() const;
   int samples() const { return target_.samples(); }
 
  private:
+  void Load();
   GraphicsSettings settings_;
+  bool software_ = false;
+  bool repeatable_ = false;
   bool adapt_ = false;
+  int frames_ = 0;
   RenderScaleGovernor governor_;
   RenderTarget target_;
 };
