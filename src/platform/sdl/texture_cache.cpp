@@ -1,6 +1,7 @@
 #include "platform/sdl/texture_cache.h"
 
 #include "platform/engine/log.h"
+#include "platform/sdl/mip_chain.h"
 
 namespace ld::sdl {
 
@@ -29,7 +30,16 @@ GLuint TextureCache::Get(const std::shared_ptr<const engine::Texture>& texture) 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture->rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The full chain down to one pixel, made here rather than by glGenerateMipmap (see
+    // mip_chain.h).
+    MipLevel level{texture->width, texture->height, {}};
+    const std::uint8_t* pixels = texture->rgba.data();
+    for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+      level = HalveRgba(pixels, level.width, level.height);
+      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, level.rgba.data());
+      pixels = level.rgba.data();
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
