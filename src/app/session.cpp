@@ -73,7 +73,8 @@ Session::Session(const SessionOptions& options) {
     // save.
     Commit();
   });
-  sounds::RegisterAll(*engine_);
+  // The scenes collect the clips when they are built; the window opens while they are made.
+  sounds::SynthesizeInBackground();
   scenes::RegisterScenes(*engine_);
   if (onDisk_) scenes::BuildSaveNotice([this] { return SaveNoticeText(); });
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -229,16 +230,54 @@ std::shared_ptr<engine::AudioClip> Synthesize(std::string_view name) {
   return nullptr;
 }
 
+namespace {
+
+// Two sets, each made on a thread of its own once asked for: what the menu plays first, and what
+// the run plays. The clips are immutable once made, so every engine of the process shares them.
+struct SoundSet {
+  std::vector<std::string_view> names;
+  std::shared_future<std::vector<std::shared_ptr<engine::AudioClip>>> clips;
+};
+
+std::array<SoundSet, 2>& Sets() {
+  static std::array<SoundSet, 2> sets{
+      SoundSet{{kMenuMusic, kButtonClick, kButtonTap}, {}},
+      SoundSet{{kRunMusic, kJump, kCoin, kWhop, kGameOver, kGameOverMenu}, {}}};
+  return sets;
+}
+
+void Start(SoundSet& set) {
+  if (set.clips.valid()) return;
+  set.clips = std::async(std::launch::async, [names = set.names] {
+                std::vector<std::shared_ptr<engine::AudioClip>> clips;
+                for (std::string_view name : names) clips.push_back(Synthesize(name));
+                return clips;
+              }).share();
+}
+
+// Registers a set's clips with the engine, waiting for them if they are still being made.
+void Collect(engine::Engine& engine, SoundSet& set) {
+  Start(set);
+  for (const auto& clip : set.clips.get())
+    if (clip && !engine.audioClip(clip->name)) engine.AddAudioClip(clip);
+}
+
+}  // namespace
+
+void SynthesizeInBackground() {
+  for (SoundSet& set : Sets()) Start(set);
+}
+
 void RegisterAll(engine::Engine& engine) {
-  for (std::string_view name : {kRunMusic, kMenuMusic, kJump, kCoin, kWhop, kGameOver,
-                                kGameOverMenu, kButtonTap, kButtonClick}) {
-    if (!engine.audioClip(name)) engine.AddAudioClip(Synthesize(name));
-  }
+  for (SoundSet& set : Sets()) Collect(engine, set);
 }
 
 std::shared_ptr<const engine::AudioClip> Get(engine::Engine& engine, std::string_view name) {
   if (auto clip = engine.audioClip(name)) return clip;
-  RegisterAll(engine);
+  // Only the set that holds the clip is waited for: the menu need not wait for the run's music.
+  for (SoundSet& set : Sets())
+    if (std::find(set.names.begin(), set.names.end(), name) != set.names.end())
+      Collect(engine, set);
   auto clip = engine.audioClip(name);
   if (!clip) engine::LogWarning("Sounds", "no sound named " + std::string(name));
   return clip;

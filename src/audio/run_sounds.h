@@ -22,9 +22,13 @@ inline constexpr std::string_view kGameOverMenu = "sfx_game_over_menu";
 inline constexpr std::string_view kButtonTap = "sfx_button_tap";
 inline constexpr std::string_view kButtonClick = "sfx_button_click";
 
-// Every clip above, registered with `engine` unless already there.
+// Starts making every clip above on other threads (at start-up, so the window opens meanwhile).
+// Making them is the same work wherever it runs: the clips are the same.
+void SynthesizeInBackground();
+// Every clip above, registered with `engine` unless already there (waiting for the clips that
+// are still being made).
 void RegisterAll(engine::Engine& engine);
-// The named clip (registering all of them first if needed); null for an unknown name.
+// The named clip (registering the clips made with it first if needed); null for an unknown name.
 std::shared_ptr<const engine::AudioClip> Get(engine::Engine& engine, std::string_view name);
 
 // The synthesizers, for tests and tools.
