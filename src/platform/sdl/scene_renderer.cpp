@@ -20,9 +20,10 @@ namespace ld::sdl {
 namespace {
 
 // Light and fog per vertex: every face of the unit shapes is flat (its vertices share a normal), so
-// the diffuse term is the same at every pixel of it; and the fog's distance was already
-// interpolated across the triangle. What is left for each pixel is a multiply and a mix.
-constexpr const char* kVertexShader = R"(#version 300 es
+// the light is the same at every pixel of it, and the fog's mix is then linear along the face, as
+// the distance is. An untextured pixel is one interpolated colour; a textured one a multiply and
+// an add. Few values per vertex also keep the rasterizer's per-triangle data small.
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -39,11 +40,15 @@ uniform mat4 uProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientColor;
+uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-out vec4 vTint;
-out vec3 vLight;
-out float vFog;
+// Untextured: the finished colour. Textured: the colour the texture multiplies, already faded by
+// the fog, and the fog's share to add.
+out vec4 vColor;
+#ifdef TEXTURED
+out vec3 vFogAdd;
 out vec2 vUv;
+#endif
 void main() {
   vec4 p = vec4(aPosition, 1.0);
   vec4 view = uView * vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
@@ -53,41 +58,41 @@ void main() {
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   // A touch of sky from above keeps faces in shadow from going flat.
   vec3 ambient = uAmbientColor * (0.8 + 0.2 * n.y);
-  vLight = mix(ambient + uLightColor * diffuse, vec3(1.0), iCurveEmission.z);
-  vTint = iColor;
-  vFog = clamp((length(view.xyz) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  vec3 lit = iColor.rgb * mix(ambient + uLightColor * diffuse, vec3(1.0), iCurveEmission.z);
+  float fog = clamp((length(view.xyz) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+#ifdef TEXTURED
+  vColor = vec4(lit * (1.0 - fog), iColor.a);
+  vFogAdd = uFogColor * fog;
   vUv = aUv;
+#else
+  vColor = vec4(mix(lit, uFogColor, fog), iColor.a);
+#endif
   gl_Position = uProjection * view;
 }
 )";
 
 // Untextured shapes never discard, so the depth test can reject hidden pixels before shading.
-constexpr const char* kFlatFragmentShader = R"(#version 300 es
+constexpr const char* kFlatFragmentShader = R"(
 precision mediump float;
-in vec4 vTint;
-in vec3 vLight;
-in float vFog;
-in vec2 vUv;
-uniform vec3 uFogColor;
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
-  fragColor = vec4(mix(vTint.rgb * vLight, uFogColor, vFog), vTint.a);
+  fragColor = vColor;
 }
 )";
 
-constexpr const char* kTexturedFragmentShader = R"(#version 300 es
+constexpr const char* kTexturedFragmentShader = R"(
 precision mediump float;
-in vec4 vTint;
-in vec3 vLight;
-in float vFog;
+in vec4 vColor;
+in vec3 vFogAdd;
 in vec2 vUv;
-uniform vec3 uFogColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = vTint * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-  if (albedo.a < 0.01) discard;
-  fragColor = vec4(mix(albedo.rgb * vLight, uFogColor, vFog), albedo.a);
+  vec4 texel = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+  float alpha = vColor.a * texel.a;
+  if (alpha < 0.01) discard;
+  fragColor = vec4(vColor.rgb * texel.rgb + vFogAdd, alpha);
 }
 )";
 
@@ -211,8 +216,11 @@ int SceneRenderer::MeshIndex(engine::MeshShape shape, int level) {
 }
 
 bool SceneRenderer::BuildProgram(GlProgram& program, Uniforms& u, bool textured) {
-  if (!program.Build(textured ? "mesh (textured)" : "mesh", kVertexShader,
-                     textured ? kTexturedFragmentShader : kFlatFragmentShader))
+  const std::string header =
+      textured ? "#version 300 es\n#define TEXTURED 1\n" : "#version 300 es\n";
+  const std::string vertex = header + kVertexShader;
+  const std::string fragment = header + (textured ? kTexturedFragmentShader : kFlatFragmentShader);
+  if (!program.Build(textured ? "mesh (textured)" : "mesh", vertex.c_str(), fragment.c_str()))
     return false;
   u.view = program.Uniform("uView");
   u.projection = program.Uniform("uProjection");

@@ -11,6 +11,10 @@ namespace ld::sdl {
 namespace {
 
 constexpr std::uint64_t kEvictAfterFrames = 180;
+// A text drawn in fewer frames than this is a passing value: freed once it is a few frames old.
+constexpr std::uint64_t kPassingFrames = 30;
+constexpr std::uint64_t kEvictPassingAfterFrames = 5;
+constexpr std::uint64_t kSweepEvery = 30;
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 300;
 
@@ -61,15 +65,18 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bol
     Entry entry{Render(std::get<0>(key), pixelSize, bold, outline, wrapWidth, align), frame_};
     it = entries_.emplace(std::move(key), entry).first;
   }
+  if (it->second.lastUsed != frame_ || it->second.framesUsed == 0) ++it->second.framesUsed;
   it->second.lastUsed = frame_;
   return it->second.texture.id ? &it->second.texture : nullptr;
 }
 
 void TextCache::EndFrame() {
   ++frame_;
-  if (frame_ % 60 != 0) return;
+  if (frame_ % kSweepEvery != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+    const std::uint64_t idle = frame_ - it->second.lastUsed;
+    if (idle > kEvictAfterFrames ||
+        (it->second.framesUsed < kPassingFrames && idle > kEvictPassingAfterFrames)) {
       if (it->second.texture.id) glDeleteTextures(1, &it->second.texture.id);
       it = entries_.erase(it);
     } else {

@@ -34,7 +34,8 @@ class TextCache {
   // lines only at '\n'. Null for empty text or when rendering failed.
   const TextTexture* Get(std::string_view text, int pixelSize, bool bold, bool outline,
                          int wrapWidth, TextAlign align);
-  // Call once a frame: frees what has not been used for a few seconds.
+  // Call once a frame: frees what has not been used for a few seconds, and sooner what was drawn
+  // for a moment only (a score that changes every frame leaves one texture per value).
   void EndFrame();
   // Frees every texture (the system is short of memory); texts are rendered again when drawn.
   void Clear();
@@ -45,6 +46,7 @@ class TextCache {
   struct Entry {
     TextTexture texture;
     std::uint64_t lastUsed = 0;
+    std::uint64_t framesUsed = 0;  // frames it was drawn in
   };
   TextTexture Render(const std::string& text, int pixelSize, bool bold, bool outline, int wrapWidth,
                      TextAlign align);
