@@ -1,5 +1,6 @@
 // Lane Dash: parses the command line and runs a session in a window or headless.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "app/session.h"
 #include "app/window_memory.h"
 #include "core/input_script.h"
+#include "core/run_recording.h"
+#include "core/run_replays.h"
 #include "platform/prefs/platform_data_folder.h"
 #ifdef LD_HAVE_SDL
 #include "platform/sdl/android_host.h"
@@ -42,12 +45,15 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // --input and --record: a script played into the input, and the session written as one.
+  // --input and --record: a script played into the input, and the session written as one. A
+  // recorded run (the game keeps the last one as last-run.txt beside the saves) is watched instead.
+  const bool watchRun = ld::RunRecording::IsRunRecordingFile(options.inputPath);
+  const std::string scriptPath = watchRun ? std::string() : options.inputPath;
   ld::InputScriptDriver driver;
-  const bool scripted = !options.inputPath.empty() || !options.recordPath.empty();
+  const bool scripted = !scriptPath.empty() || !options.recordPath.empty();
   if (scripted) {
     std::vector<ld::InputScriptError> errors;
-    if (!driver.Open(options.inputPath, options.recordPath, errors)) {
+    if (!driver.Open(scriptPath, options.recordPath, errors)) {
       for (const ld::InputScriptError& e : errors) {
         if (e.line > 0)
           std::fprintf(stderr, "lanedash: %s line %d: %s\n", options.inputPath.c_str(), e.line,
@@ -98,6 +104,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.bot) session.EnableBot();
+  // Every run is recorded, to be watched again; a session without a file of saves keeps none.
+  const std::filesystem::path lastRun =
+      session.prefsPath().empty() ? std::filesystem::path()
+                                  : std::filesystem::path(session.prefsPath()).parent_path() /
+                                        ld::RunReplays::kLastRunFileName;
+  ld::RunReplays replays(session.engine(), session.store(), lastRun);
+  if (watchRun) {
+    std::string error;
+    if (!replays.Watch(options.inputPath, error)) {
+      std::fprintf(stderr, "lanedash: %s: %s\n", options.inputPath.c_str(), error.c_str());
+      return 2;
+    }
+  }
   // A frame is recorded once it has been stepped: the autopilot's presses are made during it.
   if (driver.recording())
     session.engine().AddEndOfFrameHook([&] { driver.AfterStep(session.engine().input()); });
@@ -121,7 +140,15 @@ int main(int argc, char** argv) {
     int frames = options.frames;
     if (frames < 0)
       frames = driver.playing() ? driver.script().lastFrame() + 1 : kHeadlessDefaultFrames;
-    const int stepped = session.RunHeadless(frames, scripted ? &driver : nullptr);
+    int stepped = 0;
+    if (watchRun) {
+      // The recorded frames and no more: the summary is of the run watched.
+      if (options.frames < 0) frames = replays.replayFrames();
+      for (; stepped < frames && !session.engine().quitRequested(); ++stepped)
+        session.engine().Step(replays.BeforeStep(session.engine().input(), 1.0f / 60.0f));
+    } else {
+      stepped = session.RunHeadless(frames, scripted ? &driver : nullptr);
+    }
     std::printf("%s\n", ld::app::RunSummaryLine(stepped).c_str());
     return finishRecording(0);
   }
@@ -144,12 +171,11 @@ int main(int argc, char** argv) {
     window.placement = ld::app::LoadWindowPlacement();
     window.onPlacement = [](const ld::sdl::WindowPlacement& p) { ld::app::SaveWindowPlacement(p); };
   }
-  if (scripted) {
-    driver.BeginSession(seed, {width, height});
-    window.beforeStep = [&](int frame, float dt) {
-      return driver.BeforeStep(frame, session.engine().input(), dt);
-    };
-  }
+  if (scripted) driver.BeginSession(seed, {width, height});
+  window.beforeStep = [&](int frame, float dt) {
+    if (scripted) dt = driver.BeforeStep(frame, session.engine().input(), dt);
+    return replays.BeforeStep(session.engine().input(), dt);
+  };
   const int code = ld::sdl::RunWindowed(session.engine(), window);
   if (options.bot)
     std::printf("%s\n", ld::app::RunSummaryLine(session.engine().time().frameCount).c_str());

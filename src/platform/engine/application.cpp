@@ -52,6 +52,26 @@ bool Application::fullscreen() {
   return e && e->impl().hooks.fullscreen;
 }
 
+bool Application::lastRunAvailable() {
+  Engine* e = Engine::current();
+  return e && e->impl().hooks.lastRunAvailable && e->impl().hooks.lastRunAvailable();
+}
+
+void Application::WatchLastRun() {
+  Engine::Impl* m = Current("WatchLastRun");
+  if (!m) return;
+  if (!m->hooks.watchLastRun) {
+    Log("Application", "no recording of a run to watch here");
+    return;
+  }
+  m->hooks.watchLastRun();
+}
+
+bool Application::replaying() {
+  Engine* e = Engine::current();
+  return e && e->impl().hooks.replaying;
+}
+
 void ScreenCapture::CaptureScreenshot(std::string_view path) {
   Engine::Impl* m = Current("CaptureScreenshot");
   if (!m) return;

@@ -15,6 +15,11 @@ struct PlatformHooks {
   // the window fills the screen (F11 changes it too); with no window the request is only kept.
   std::function<void(bool on)> setFullscreen;
   bool fullscreen = false;
+  // Watching the last run again: whether the application holds a recording of one, and the
+  // request to play it in the run scene; `replaying` is true while it plays.
+  std::function<bool()> lastRunAvailable;
+  std::function<void()> watchLastRun;
+  bool replaying = false;
 };
 
 struct Application {
@@ -24,6 +29,9 @@ struct Application {
   static const std::vector<std::string>& openedUrls();  // every address asked for, in order
   static void SetFullscreen(bool on);
   static bool fullscreen();
+  static bool lastRunAvailable();
+  static void WatchLastRun();
+  static bool replaying();
 };
 
 struct ScreenCapture {

@@ -264,6 +264,7 @@ void Engine::Impl::LoadPendingScene() {
   pendingScene = -1;
   Log(kModule, "loading scene '" + scene.name + "'");
   DestroyAll(/*keepKept=*/true);
+  for (std::size_t i = 0; i < sceneLoadHooks.size(); ++i) sceneLoadHooks[i](scene.name);
   activeSceneName = scene.name;
   activeSceneBuildIndex = scene.buildIndex;
   BeginBuild();
@@ -477,6 +478,29 @@ void Engine::Step(float deltaTime) {
   m.ProcessDestroys();
   for (std::size_t i = 0; i < m.endOfFrameHooks.size(); ++i) m.endOfFrameHooks[i]();
   m.input.BeginFrame();
+}
+
+void Engine::AddSceneLoadHook(std::function<void(std::string_view)> hook) {
+  if (hook) impl_->sceneLoadHooks.push_back(std::move(hook));
+}
+
+Engine::ClockState Engine::clock() const {
+  const Impl& m = *impl_;
+  return {m.scaledTime,       m.unscaledTime,   m.fixedTime,
+          m.fixedAccumulator, m.time.timeScale, m.time.frameCount};
+}
+
+void Engine::SetClock(const ClockState& c) {
+  Impl& m = *impl_;
+  m.scaledTime = c.scaledTime;
+  m.unscaledTime = c.unscaledTime;
+  m.fixedTime = c.fixedTime;
+  m.fixedAccumulator = c.fixedAccumulator;
+  m.time.timeScale = c.timeScale;
+  m.time.frameCount = c.frameCount;
+  m.time.time = static_cast<float>(c.scaledTime);
+  m.time.unscaledTime = static_cast<float>(c.unscaledTime);
+  m.time.fixedTime = static_cast<float>(c.fixedTime);
 }
 
 void Engine::AddEndOfFrameHook(std::function<void()> hook) {

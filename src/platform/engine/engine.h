@@ -79,6 +79,19 @@ class Engine {
   void Step(float deltaTime);
   // Called at the end of every Step (stage 12), in registration order.
   void AddEndOfFrameHook(std::function<void()> hook);
+  // Called when a scene load begins (stage 1), once the old scene is gone and before the new one
+  // is built, with the new scene's name.
+  void AddSceneLoadHook(std::function<void(std::string_view scene)> hook);
+
+  // The clock's whole state (the double-precision times behind TimeState included), to start a
+  // replay where a recorded run started.
+  struct ClockState {
+    double scaledTime = 0.0, unscaledTime = 0.0, fixedTime = 0.0, fixedAccumulator = 0.0;
+    float timeScale = 1.0f;
+    int frameCount = 0;
+  };
+  ClockState clock() const;
+  void SetClock(const ClockState& clock);
 
   // --- objects ---------------------------------------------------------------------------------
   // A new object in the current scene. Awake runs when the outermost build (scene builder,

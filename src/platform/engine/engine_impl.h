@@ -43,6 +43,7 @@ struct Engine::Impl {
   std::vector<std::string> openedUrls;
   std::vector<std::string> screenshotRequests;
   std::vector<std::function<void()>> endOfFrameHooks;
+  std::vector<std::function<void(std::string_view)>> sceneLoadHooks;
 
   // --- scenes ---
   struct SceneEntry {

@@ -25,6 +25,16 @@ RandomGenerator* CurrentGenerator() {
 
 }  // namespace
 
+void RandomGenerator::SetState(const std::array<std::uint64_t, 2>& state) {
+  // An all-zero state would give zeros for ever; it is a seed of 0 instead.
+  if (state[0] == 0 && state[1] == 0) {
+    Seed(0);
+    return;
+  }
+  state_[0] = state[0];
+  state_[1] = state[1];
+}
+
 void RandomGenerator::Seed(std::uint64_t seed) {
   // SplitMix64 spreads any seed (0 included) over the whole state; xoroshiro must not start at
   // zero.

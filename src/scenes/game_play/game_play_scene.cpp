@@ -15,6 +15,7 @@
 #include "scenes/game_play/run_hud.h"
 #include "scenes/game_play/runner_rig.h"
 #include "scenes/game_play/scene_kit.h"
+#include "scenes/replay_controls.h"
 #include "scenes/track/track_scene.h"
 
 namespace ld::scenes {
@@ -110,6 +111,7 @@ void BuildGamePlay() {
     button->AddListener(fx, "ButtonClickSound");
   // In the run the direction keys and the gamepad play swipes; the pause button is the back key's.
   hud.pause->focusable = false;
+  BuildReplayMark(&hud.gui->transform());
 
   // The game-over figure stands in front of the camera, small enough to cheer in the band between
   // the objectives and the results card, once the panel is up.

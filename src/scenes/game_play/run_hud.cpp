@@ -2,6 +2,7 @@
 
 #include "scenes/game_play/run_word_row.h"
 #include "scenes/game_play/scene_kit.h"
+#include "scenes/replay_controls.h"
 #include "scenes/ui_icons.h"
 #include "scenes/ui_kit.h"
 
@@ -127,6 +128,9 @@ RunHud BuildRunHud(const char* objectName) {
       &PushButton("Restart", cp, kTop, {-142, -646}, {266, 110}, Rgb(0x27ae60), "RESTART", 42);
   hud.mainMenu =
       &PushButton("Main Menu", cp, kTop, {142, -646}, {266, 110}, Rgb(0x2f80ed), "MAIN MENU", 40);
+
+  // Above the card, beside the cheering figure: the card has no room left.
+  BuildWatchLastRunButton(op, kTopRight, {-24, -398}, {220, 60}, 24.0f);
 
   hud.restart->AddListener(gui, "RestartButtonClicked");
   hud.mainMenu->AddListener(gui, "MainMenuButtonClicked");

@@ -2,6 +2,7 @@
 
 #include "scenes/main_menu/daily_word_place.h"
 #include "scenes/main_menu/menu_style.h"
+#include "scenes/replay_controls.h"
 #include "scenes/ui_icons.h"
 #include "scenes/ui_kit.h"
 
@@ -60,6 +61,7 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
                             style::kBackButton, "RATE US", 28.0f, 0.0f, style::kFlat);
   screen.moreGames = &PushButton("More Games Button", panel, kBottom, {120, 64}, {210, 72},
                                  style::kBackButton, "MORE GAMES", 28.0f, 0.0f, style::kFlat);
+  BuildWatchLastRunButton(panel, kRight, {-16, -60}, {240, 64}, 24.0f);
   // A small, dim corner for developers; not a button a player is drawn to.
   screen.developer = &PushButton("Developer Corner", panel, {0.0f, 0.0f}, {12, 12}, {84, 48},
                                  kit::Rgb(0x33496f, 0.55f), "dev", 22.0f, 0.0f, style::kFlat);

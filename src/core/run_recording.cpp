@@ -1,0 +1,187 @@
+#include "core/run_recording.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace ld {
+namespace {
+
+constexpr std::string_view kTag = "#run ";
+// A recording is outside input: bounds on what it may make the game hold.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+constexpr std::size_t kMaxKeyLength = 256;
+constexpr std::size_t kMaxStartValues = 10000;
+
+template <class T>
+std::string Number(T value) {
+  char buffer[48];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+template <class T>
+bool Read(std::string_view& rest, T& out) {
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  const std::size_t end = std::min(rest.find(' '), rest.size());
+  const std::string_view word = rest.substr(0, end);
+  if (word.empty()) return false;
+  const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
+  if (result.ec != std::errc() || result.ptr != word.data() + word.size()) return false;
+  rest.remove_prefix(end);
+  return true;
+}
+
+std::string_view Rest(std::string_view rest) {
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) rest.remove_suffix(1);
+  return rest;
+}
+
+bool ReadKey(std::string_view rest, std::string& key) {
+  rest = Rest(rest);
+  if (rest.empty() || rest.size() > kMaxKeyLength) return false;
+  for (const char c : rest)
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+  key = std::string(rest);
+  return true;
+}
+
+}  // namespace
+
+std::string RunRecording::Serialize() const {
+  std::string out = "# Lane Dash run: watch it with --input, or from the game's menus\n";
+  out += "#run scene " + scene + "\n";
+  out += "#run random " + Number(random[0]) + " " + Number(random[1]) + "\n";
+  out += "#run clock " + Number(clock.scaledTime) + " " + Number(clock.unscaledTime) + " " +
+         Number(clock.fixedTime) + " " + Number(clock.fixedAccumulator) + " " +
+         Number(clock.timeScale) + " " + Number(clock.frameCount) + "\n";
+  for (const RunStartValue& v : start) {
+    switch (v.kind) {
+      case RunStartValue::Kind::Int:
+        out += "#run int " + Number(v.intValue) + " " + v.key + "\n";
+        break;
+      case RunStartValue::Kind::Float:
+        out += "#run float " + Number(v.floatValue) + " " + v.key + "\n";
+        break;
+      case RunStartValue::Kind::Absent:
+        out += "#run none " + v.key + "\n";
+        break;
+    }
+  }
+  return out + input.Serialize();
+}
+
+bool RunRecording::IsRunRecording(std::string_view text) {
+  return text.find("\n#run scene ") != std::string_view::npos || text.rfind("#run scene ", 0) == 0;
+}
+
+bool RunRecording::IsRunRecordingFile(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return IsRunRecording(head);
+}
+
+std::optional<RunRecording> RunRecording::Parse(std::string_view text, std::string& error) {
+  RunRecording r;
+  bool haveScene = false, haveRandom = false, haveClock = false;
+  int lineNumber = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (line.rfind(kTag, 0) != 0) continue;
+    std::string_view rest = line.substr(kTag.size());
+    const std::size_t space = std::min(rest.find(' '), rest.size());
+    const std::string_view what = rest.substr(0, space);
+    rest.remove_prefix(space);
+    bool ok = true;
+    if (what == "scene") {
+      r.scene = std::string(Rest(rest));
+      ok = !r.scene.empty() && r.scene.size() <= kMaxKeyLength;
+      haveScene = true;
+    } else if (what == "random") {
+      ok = Read(rest, r.random[0]) && Read(rest, r.random[1]) && Rest(rest).empty();
+      haveRandom = true;
+    } else if (what == "clock") {
+      auto& c = r.clock;
+      ok = Read(rest, c.scaledTime) && Read(rest, c.unscaledTime) && Read(rest, c.fixedTime) &&
+           Read(rest, c.fixedAccumulator) && Read(rest, c.timeScale) && Read(rest, c.frameCount) &&
+           Rest(rest).empty();
+      for (const double t : {c.scaledTime, c.unscaledTime, c.fixedTime, c.fixedAccumulator})
+        ok = ok && std::isfinite(t) && t >= 0.0 && t < 1e12;
+      ok = ok && std::isfinite(c.timeScale) && c.timeScale >= 0.0f && c.timeScale <= 100.0f &&
+           c.frameCount >= 0;
+      haveClock = true;
+    } else if (what == "int" || what == "float" || what == "none") {
+      RunStartValue v;
+      if (what == "int") {
+        v.kind = RunStartValue::Kind::Int;
+        ok = Read(rest, v.intValue);
+      } else if (what == "float") {
+        v.kind = RunStartValue::Kind::Float;
+        ok = Read(rest, v.floatValue) && std::isfinite(v.floatValue);
+      }
+      ok = ok && ReadKey(rest, v.key) && r.start.size() < kMaxStartValues;
+      if (ok) r.start.push_back(std::move(v));
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      error = "line " + std::to_string(lineNumber) + ": not a run's starting state";
+      return std::nullopt;
+    }
+  }
+  if (!haveScene || !haveRandom || !haveClock) {
+    error = "not a recorded run (its scene, random state or clock is missing)";
+    return std::nullopt;
+  }
+  r.input = InputScript::Parse(text);
+  if (!r.input.errors.empty()) {
+    const InputScriptError& e = r.input.errors.front();
+    error = "line " + std::to_string(e.line) + ": " + e.message;
+    return std::nullopt;
+  }
+  return r;
+}
+
+std::optional<RunRecording> RunRecording::Load(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) ||
+      std::filesystem::file_size(path, ec) > kMaxFileBytes || ec) {
+    error = "no readable recording at " + path;
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    error = "could not read " + path;
+    return std::nullopt;
+  }
+  return Parse(text.str(), error);
+}
+
+bool RunRecording::Save(const std::string& path) const {
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << Serialize();
+    if (!out.flush()) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  return !ec;
+}
+
+}  // namespace ld

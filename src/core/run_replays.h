@@ -1,0 +1,75 @@
+#pragma once
+// Every run recorded as it is played, and the last one played again on request.
+//
+// Recording: when the run scene loads, the random state and the clock are noted, the store starts
+// noting what the run touches (RunStartStore), and each frame's input is recorded at its end; when
+// another scene loads (or the session ends) the run is written to the last-run file.
+//
+// Watching: the recording's starting state is put back as its scene loads, the game plays against
+// a ReplayStore, and each frame's input comes from the recording instead of the player; a press,
+// Enter or the back key skips to the main menu, as does the recording's end. The engine's
+// determinism makes the replay the same run, frame for frame, on the same build and screen size.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/input_script.h"
+#include "core/run_recording.h"
+#include "core/run_start_store.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/store.h"
+
+namespace ld {
+
+class RunReplays {
+ public:
+  static constexpr const char* kRunScene = "Game Play";
+  static constexpr const char* kLastRunFileName = "last-run.txt";
+
+  // `lastRunFile` empty: runs are not recorded (nothing to keep them in). Installs itself in the
+  // engine's hooks and between the game and `store` (the typed preferences layer's store).
+  RunReplays(engine::Engine& engine, prefs::Store& store, std::filesystem::path lastRunFile);
+  // Writes a run still being recorded and hands the preferences layer back to `store`.
+  ~RunReplays();
+  RunReplays(const RunReplays&) = delete;
+  RunReplays& operator=(const RunReplays&) = delete;
+
+  // Before each frame is stepped, once the front end has filled the input: during a replay the
+  // recording's input replaces it. Returns the time to step the frame with.
+  float BeforeStep(engine::InputState& input, float dt);
+  // Plays a recording file; false (with `error` set) when it cannot be read.
+  bool Watch(const std::filesystem::path& file, std::string& error);
+  bool replaying() const { return replay_ != nullptr; }
+  // A replay asked for on the command line has come to its end.
+  bool finished() const { return finished_; }
+  // The frames of the recording being watched (0 when none is).
+  int replayFrames() const;
+  void SetRecording(bool on) { recordingAllowed_ = on; }
+  const std::filesystem::path& lastRunFile() const { return lastRunFile_; }
+
+ private:
+  struct Replay;
+  void OnSceneLoad(std::string_view scene);
+  void AfterStep(const engine::InputState& input);
+  void SaveRun();
+  void EndReplay();
+
+  engine::Engine& engine_;
+  prefs::Store& store_;
+  RunStartStore runStart_;
+  std::filesystem::path lastRunFile_;
+  std::shared_ptr<RunReplays*> self_;  // the engine's hooks reach this only while it lives
+  bool recordingAllowed_ = true;
+
+  // The run being recorded.
+  std::optional<RunRecording> run_;
+  std::unique_ptr<InputScriptRecorder> recorder_;
+  int frame_ = 0;
+
+  std::unique_ptr<Replay> replay_;
+  bool watchRequested_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace ld

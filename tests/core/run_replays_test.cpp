@@ -1,0 +1,181 @@
+// Watching the last run: a run played from the menu is recorded, and its recording, played in a
+// fresh session from a different seed, is the same run: the same final score and the same store.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "core/game_play_gui.h"
+#include "core/my_game.h"
+#include "core/run_replays.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/memory_store.h"
+#include "platform/prefs/player_prefs.h"
+#include "scenes/scene_registry.h"
+
+namespace ld {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+// Past the crash and the summary a second later: the balances are written.
+constexpr int kRunFrames = 400;
+
+std::filesystem::path TempFile(const char* name) {
+  return std::filesystem::temp_directory_path() /
+         (std::string("lanedash-") + name + "-" + std::to_string(::getpid()) + ".txt");
+}
+
+prefs::MemoryStore keysOf(const std::map<std::string, double>& values,
+                          const prefs::MemoryStore& kinds) {
+  prefs::MemoryStore out;
+  for (const auto& [key, value] : values) {
+    const prefs::Entry* e = kinds.Find(key);
+    if (e) out.Put(key, *e);
+  }
+  return out;
+}
+
+// A session of the game with runs recorded into `file`.
+struct Game {
+  explicit Game(std::uint64_t seed, const std::filesystem::path& file)
+      : engine(engine::EngineConfig{.seed = seed, .screenWidth = 720, .screenHeight = 1280}) {
+    prefs::PlayerPrefs::SetStore(&store);
+    MyGame::gameState = MyGame::GameState::None;
+    MyGame::bestScore = 0;
+    scenes::RegisterScenes(engine);
+    replays = std::make_unique<RunReplays>(engine, store, file);
+  }
+  ~Game() {
+    replays.reset();
+    prefs::PlayerPrefs::SetStore(nullptr);
+  }
+  void Frame() { engine.Step(replays->BeforeStep(engine.input(), kDt)); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // The value every key of `keys` reads as through the store the game plays against now.
+  std::map<std::string, double> Values(const prefs::MemoryStore& keys) const {
+    std::map<std::string, double> out;
+    const prefs::Store* now = prefs::PlayerPrefs::store();
+    for (const auto& [key, entry] : keys.entries())
+      out[key] = entry.kind == prefs::EntryKind::Int ? double(now->GetInt(key, -7))
+                                                     : double(now->GetFloat(key, -7.0f));
+    return out;
+  }
+
+  prefs::MemoryStore store;
+  engine::Engine engine;
+  std::unique_ptr<RunReplays> replays;
+};
+
+TEST(RunReplays, ARecordedRunReplaysToTheSameScoreAndStoreAndPaysNothing) {
+  const std::filesystem::path file = TempFile("last-run");
+  std::filesystem::remove(file);
+  int score = 0;
+  std::map<std::string, double> after;
+  prefs::MemoryStore kinds;  // the keys the run left, with their kinds
+  {
+    Game game(1, file);
+    game.engine.LoadScene("Main Menu");
+    game.Frames(30);
+    ASSERT_FALSE(engine::Application::lastRunAvailable());
+    game.engine.LoadScene("Game Play");  // as the start button does
+    auto& in = game.engine.input();
+    for (int f = 0; f < kRunFrames; ++f) {
+      // Tap to start, then one swipe right into the first block's train.
+      if (f == 10 || f == 20) in.PressPrimary({360, 500});
+      if (f == 12) in.ReleasePrimary({360, 500});
+      if (f == 24) in.ReleasePrimary({480, 500});
+      game.Frame();
+    }
+    ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+    score = GamePlayGUI::instance->score;
+    after = game.Values(game.store);
+    kinds = game.store;
+    ASSERT_GT(after.count("TotalCoins") + after.count("TotalDiamondsPick"), 0u);
+    game.engine.LoadScene("Main Menu");
+    game.Frame();
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the run is kept once another scene loads";
+  }
+  {
+    // Another seed and an empty store, as on another machine: the recording brings what matters.
+    Game game(99, file);
+    std::string error;
+    ASSERT_TRUE(game.replays->Watch(file, error)) << error;
+    game.Frames(kRunFrames);
+    ASSERT_TRUE(game.replays->replaying());
+    EXPECT_TRUE(engine::Application::replaying());
+    EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+    EXPECT_EQ(GamePlayGUI::instance->score, score);
+    // Key by key, through the store the replay plays against.
+    EXPECT_EQ(game.Values(keysOf(after, kinds)), after);
+    EXPECT_TRUE(game.store.entries().empty()) << "watching a run writes nothing of it";
+    // The recording's end (it was kept as the menu loaded) takes the replay back to the menu.
+    game.Frames(5);
+    EXPECT_FALSE(game.replays->replaying());
+    EXPECT_EQ(game.engine.activeSceneName(), "Main Menu");
+    EXPECT_FALSE(engine::Application::replaying());
+  }
+  std::filesystem::remove(file);
+}
+
+TEST(RunReplays, WatchingFromTheGameOverPanelPlaysTheRunJustPlayedAndAPressSkipsIt) {
+  const std::filesystem::path file = TempFile("watch");
+  std::filesystem::remove(file);
+  Game game(3, file);
+  game.engine.LoadScene("Game Play");
+  auto& in = game.engine.input();
+  for (int f = 0; f < 300; ++f) {
+    if (f == 10 || f == 20) in.PressPrimary({360, 500});
+    if (f == 12) in.ReleasePrimary({360, 500});
+    if (f == 24) in.ReleasePrimary({480, 500});
+    game.Frame();
+  }
+  ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  const std::int32_t coins = game.store.GetInt("TotalCoins", 0);
+  EXPECT_TRUE(engine::Application::lastRunAvailable()) << "the run on screen can be watched";
+  engine::Application::WatchLastRun();  // the panel's button
+  game.Frames(2);
+  EXPECT_TRUE(game.replays->replaying());
+  EXPECT_EQ(game.engine.activeSceneName(), "Game Play");
+  game.Frames(12);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing) << "the run again, from its start";
+  in.PressPrimary({10, 10});  // the player's press skips
+  game.Frames(2);
+  EXPECT_FALSE(game.replays->replaying());
+  EXPECT_EQ(game.engine.activeSceneName(), "Main Menu");
+  game.Frames(2);
+  EXPECT_EQ(game.store.GetInt("TotalCoins", 0), coins) << "the run's coins are paid once";
+  std::filesystem::remove(file);
+}
+
+TEST(RunReplays, AFileThatIsNotARecordedRunIsRefused) {
+  const std::filesystem::path file = TempFile("bad");
+  const struct {
+    const char* text;
+  } cases[] = {{"10 down 1 2\n"},
+               {"#run scene Game Play\n#run random 1 2\n"},
+               {"#run scene Game Play\n#run random 1 x\n#run clock 0 0 0 0 1 0\n"},
+               {"#run scene Game Play\n#run random 1 2\n#run clock nan 0 0 0 1 0\n"},
+               {"#run scene Game Play\n#run random 1 2\n#run clock 0 0 0 0 1 0\n#run int 5\n"},
+               {"#run scene Game Play\n#run random 1 2\n#run clock 0 0 0 0 1 0\n3 sideways\n"}};
+  Game game(1, TempFile("unused"));
+  for (const auto& c : cases) {
+    {
+      std::FILE* f = std::fopen(file.c_str(), "wb");
+      std::fputs(c.text, f);
+      std::fclose(f);
+    }
+    std::string error;
+    EXPECT_FALSE(game.replays->Watch(file, error)) << c.text;
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(game.replays->replaying());
+  }
+  std::string error;
+  EXPECT_FALSE(game.replays->Watch(TempFile("missing"), error));
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace ld
