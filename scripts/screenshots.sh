@@ -124,5 +124,14 @@ for size in 450x800 720x1280; do
     fi
     echo "$file"
   done
-  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+  # replay: the last run of the set (kept as last-run.txt beside the saves) watched again, with
+  # the replay mark over the HUD.
+  file="$out/replay-$size.png"
+  if ! run "$game" --frames 60 --size "$size" --prefs "$prefs" --input "$out/last-run.txt" \
+    --screenshot "$file" >"$out/replay-$size.log" 2>&1; then
+    echo "$0: replay at $size failed; see $out/replay-$size.log" >&2
+    exit 1
+  fi
+  echo "$file"
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
 done

@@ -15,6 +15,8 @@ constexpr std::string_view kTag = "#run ";
 constexpr std::size_t kMaxFileBytes = 64u << 20;
 constexpr std::size_t kMaxKeyLength = 256;
 constexpr std::size_t kMaxStartValues = 10000;
+// Room left on the disk after a recording is written.
+constexpr std::uintmax_t kKeepFreeBytes = 64u << 20;
 
 template <class T>
 std::string Number(T value) {
@@ -172,16 +174,26 @@ std::optional<RunRecording> RunRecording::Load(const std::string& path, std::str
 }
 
 bool RunRecording::Save(const std::string& path) const {
+  const std::string text = Serialize();
+  // A recording is a nicety; the saves are not. On a nearly full disk it is not written at all,
+  // so it never takes the room a commit of the player's progress needs.
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const std::filesystem::space_info space =
+      std::filesystem::space(folder.empty() ? std::filesystem::path(".") : folder, ec);
+  if (ec || space.available < kKeepFreeBytes + 2 * text.size()) return false;
   const std::string temporary = path + ".part";
+  bool written = false;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << Serialize();
-    if (!out.flush()) return false;
+    written = out && (out << text) && out.flush();
   }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  return !ec;
+  if (written) std::filesystem::rename(temporary, path, ec);
+  if (!written || ec) {
+    std::filesystem::remove(temporary, ec);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace ld

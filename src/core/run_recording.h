@@ -38,7 +38,8 @@ struct RunRecording {
   // Reads a recording; nothing, with `error` set, when a line of it cannot be read.
   static std::optional<RunRecording> Parse(std::string_view text, std::string& error);
   static std::optional<RunRecording> Load(const std::string& path, std::string& error);
-  // Writes through a file beside it, so a crash never leaves half a recording.
+  // Writes through a file beside it, so a crash never leaves half a recording; false, with
+  // nothing written, when the disk is nearly full.
   bool Save(const std::string& path) const;
 };
 

@@ -70,6 +70,7 @@ class RunReplays {
   std::unique_ptr<Replay> replay_;
   bool watchRequested_ = false;
   bool finished_ = false;
+  bool saveFailed_ = false;
 };
 
 }  // namespace ld
