@@ -26,12 +26,16 @@ struct Track {
   const char* duration;
   const char* price;
   const char* bar;
-  void (_StoreManagers::*buy)();
+  // A plain function rather than a member pointer: the sanitizer's type check cannot follow a
+  // member pointer kept in a constant table.
+  void (*buy)(_StoreManagers&);
 };
-constexpr Track kMagnet{"MagnetTime", "ValidCoinsToBuyMagnet", "SMT", &_StoreManagers::BuyMagnet};
-constexpr Track kFlight{"Booster", "ValidcoinsToBuyFire", "SFET", &_StoreManagers::BuyJetPack};
+constexpr Track kMagnet{"MagnetTime", "ValidCoinsToBuyMagnet", "SMT",
+                        [](_StoreManagers& s) { s.BuyMagnet(); }};
+constexpr Track kFlight{"Booster", "ValidcoinsToBuyFire", "SFET",
+                        [](_StoreManagers& s) { s.BuyJetPack(); }};
 constexpr Track kMultiplier{"DoubleCoins", "ValidCoinsToBuyDoubleCoins", "SDCD",
-                            &_StoreManagers::Buy_Score_multiplier};
+                            [](_StoreManagers& s) { s.Buy_Score_multiplier(); }};
 constexpr Track kTracks[] = {kMagnet, kFlight, kMultiplier};
 
 class Store : public ::testing::Test {
@@ -151,7 +155,7 @@ TEST_F(Store, FivePurchasesReachTheLastLevelExactlyAndASixthChangesNothing) {
     store.Clear();
     store.SetInt("TotalCoins", 500 + 1000 + 2000 + 4000 + 8000);
     Open();
-    for (int i = 0; i < 5; ++i) (shop->*t.buy)();
+    for (int i = 0; i < 5; ++i) t.buy(*shop);
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(store.GetFloat(t.bar), 1.0f);
     EXPECT_EQ(barOf(t).fillAmount(), 1.0f);
@@ -160,7 +164,7 @@ TEST_F(Store, FivePurchasesReachTheLastLevelExactlyAndASixthChangesNothing) {
     // Rich or poor, a full track sells nothing and shows no notice.
     for (std::int32_t balance : {20000, 100}) {
       store.SetInt("TotalCoins", balance);
-      (shop->*t.buy)();
+      t.buy(*shop);
       EXPECT_EQ(coins(), balance);
       EXPECT_FALSE(shop->_Store->activeSelf());
       EXPECT_EQ(store.GetFloat(t.duration), 32.0f);
@@ -169,7 +173,7 @@ TEST_F(Store, FivePurchasesReachTheLastLevelExactlyAndASixthChangesNothing) {
     // A store reopened counts the same level from the stored bar.
     Open();
     store.SetInt("TotalCoins", 20000);
-    (shop->*t.buy)();
+    t.buy(*shop);
     EXPECT_EQ(coins(), 20000);
   }
 }

@@ -99,6 +99,7 @@ TEST(PowerUpGenerator, TheDaysLettersComeFirstWithinTheRunnersReachAndGoOncePass
   power.GenerateRandomPower(at);
   engine::GameObject* letter = power.lastPlaced();
   ASSERT_NE(letter, nullptr);
+  const engine::Ref<engine::GameObject> letterRef(letter);  // reads empty once it is freed
   EXPECT_EQ(letter->tag, "Alphabet");
   EXPECT_EQ(letter->name, "0");
   const glm::vec3 p = letter->transform().position();
@@ -118,7 +119,7 @@ TEST(PowerUpGenerator, TheDaysLettersComeFirstWithinTheRunnersReachAndGoOncePass
   EXPECT_EQ(daily.DailyChallengeText_Image[0]->sprite, daily.word->GreenAlphabet[0]);
   EXPECT_EQ(prefs::PlayerPrefsX::GetBoolArray("IsAlphabetPick")[0], true);
   scene.Step();
-  EXPECT_TRUE(letter->destroyed() || power.lastPlaced() == nullptr);
+  EXPECT_TRUE(!letterRef || letterRef->destroyed()) << "a taken letter is removed";
 
   power.isPowerOnScreen = false;
   power.GenerateRandomPower({0.0f, 0.0f, cameraZ + 10.0f});  // placed 5 behind the camera
