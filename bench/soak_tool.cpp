@@ -8,6 +8,7 @@
 // --restart R loads the run scene again after every R seconds of a run, as the game-over panel's
 // restart does, so that long soaks go through scene loads too.
 #include <execinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -61,6 +62,16 @@ void PrintStacks(int frame) {
 namespace {
 
 using Game = ld::bench::BotRun;
+
+// The process's resident memory, to see that a long soak keeps it flat.
+long ResidentKiB() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
 constexpr float kDt = Game::kDt;
 
 // The six pools' sizes, read together.
@@ -160,6 +171,7 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
   std::vector<PoolSizes> byMinute;
   std::vector<std::size_t> objectsByMinute;
   std::vector<double> microsByMinute;  // mean frame time over each minute
+  std::vector<long> residentByMinute;  // resident memory at the end of each minute, KiB
   double minuteMicros = 0.0;
   for (int frame = 0; frame < frames; ++frame) {
     const PoolSizes poolsBefore = PoolSizes::Now();
@@ -197,6 +209,7 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
       byMinute.push_back(poolsAfter);
       objectsByMinute.push_back(game.engine().objects().size());
       microsByMinute.push_back(minuteMicros / 3600.0);
+      residentByMinute.push_back(ResidentKiB());
       minuteMicros = 0.0;
     }
     if (game.over() || (restartAfter > 0.0f && runTime >= restartAfter)) {
@@ -222,11 +235,12 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
               static_cast<double>(lastGrowthFrame) * static_cast<double>(kDt));
   std::printf(
       "at the end of each minute: pool sizes (coins red green slant small large); scene objects; "
-      "mean frame time\n");
+      "mean frame time; resident memory\n");
   for (std::size_t m = 0; m < byMinute.size(); ++m) {
     std::printf("  %2zu:", m + 1);
     for (int i = 0; i < PoolSizes::kPools; ++i) std::printf(" %3d", byMinute[m].size[i]);
-    std::printf("; %5zu; %5.1f us\n", objectsByMinute[m], microsByMinute[m]);
+    std::printf("; %5zu; %5.1f us; %6ld KiB\n", objectsByMinute[m], microsByMinute[m],
+                residentByMinute[m]);
   }
   if (ld::BlockManager::instance)
     std::printf("blocks: %d made, %d still active\n", ld::BlockManager::instance->blocksMade(),
