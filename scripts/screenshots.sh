@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the game's screenshot set from the real program: the main menu and each of its screens,
 # the runner before the start, running, jumping and rolling, runs on the track with every kind of
-# obstacle, and the game-over panel, at a 450x800 and a 720x1280 window. Builds nothing.
+# obstacle, the game-over panel (and with its gems doubled), and the notice of a second copy of
+# the game that does not save, at a 450x800 and a 720x1280 window. Builds nothing.
 #
 #   scripts/screenshots.sh OUT_DIR [BUILD_DIR]
 #
@@ -73,6 +74,18 @@ readonly MENU_SET=(
   "menu-exit 80 exit.txt"
 )
 
+# Runs the game for one shot, writing OUT_DIR/NAME-SIZE.png and its log; a failure ends the set.
+shoot() {
+  local name="$1" size="$2"
+  shift 2
+  local file="$out/$name-$size.png"
+  if ! run "$game" "$@" --screenshot "$file" >"$out/$name-$size.log" 2>&1; then
+    echo "$0: $name at $size failed; see $out/$name-$size.log" >&2
+    exit 1
+  fi
+  echo "$file"
+}
+
 # Writes a menu script scaled from 720x1280 to WxH.
 scaled_script() {
   local script="$1" width="$2" height="$3"
@@ -94,14 +107,52 @@ for size in 450x800 720x1280; do
       scaled_script "$shots/menu/$script" "${size%x*}" "${size#*x}" >"$scaled"
       args+=(--input "$scaled")
     fi
-    file="$out/$name-$size.png"
-    if ! run "$game" "${args[@]}" --screenshot "$file" >"$out/$name-$size.log" 2>&1; then
-      echo "$0: $name at $size failed; see $out/$name-$size.log" >&2
-      exit 1
-    fi
-    echo "$file"
+    shoot "$name" "$size" "${args[@]}"
   done
   rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+done
+
+# The game-over panel once the run's gems have been doubled (a script of the reference canvas,
+# scaled like the menu's), and the notice a second copy of the game shows: another process holds
+# the store's lock (flock(1) takes the same kind of lock a running copy holds) while the menu and
+# a run are shot.
+#
+# name           frames  scene (_ for a space)  driver
+readonly STORE_SET=(
+  "over-doubled  600     Game_Play              doubled.txt"
+  "notice-menu   40      Main_Menu              -"
+  "notice-run    300     Game_Play              bot"
+)
+
+for size in 450x800 720x1280; do
+  prefs="$out/prefs-store-$size.db"
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$prefs.lock"
+  holder=""
+  for shot in "${STORE_SET[@]}"; do
+    read -r name frames scene driver <<<"$shot"
+    args=(--scene "${scene//_/ }" --frames "$frames" --seed 1 --size "$size" --prefs "$prefs")
+    case "$driver" in
+      bot) args+=(--bot) ;;
+      -) ;;
+      *)
+        scaled="$out/$name-$size.input"
+        scaled_script "$shots/$driver" "${size%x*}" "${size#*x}" >"$scaled"
+        args+=(--input "$scaled")
+        ;;
+    esac
+    if [[ "$name" == notice-* && -z "$holder" ]]; then
+      # -o: the lock stays with flock itself, so stopping it lets the lock go.
+      flock -o "$prefs.lock" sleep 3600 &
+      holder=$!
+      sleep 0.2
+    fi
+    shoot "$name" "$size" "${args[@]}"
+  done
+  if [[ -n "$holder" ]]; then
+    kill $(pgrep -P "$holder") "$holder" 2>/dev/null || true
+    wait "$holder" 2>/dev/null || true
+  fi
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$prefs.lock"
 done
 
 for size in 450x800 720x1280; do
@@ -117,12 +168,7 @@ for size in 450x800 720x1280; do
       -) ;;
       *) args+=(--input "$shots/$driver") ;;
     esac
-    file="$out/$name-$size.png"
-    if ! run "$game" "${args[@]}" --screenshot "$file" >"$out/$name-$size.log" 2>&1; then
-      echo "$0: $name at $size failed; see $out/$name-$size.log" >&2
-      exit 1
-    fi
-    echo "$file"
+    shoot "$name" "$size" "${args[@]}"
   done
   # replay: the last run of the set (kept as last-run.txt beside the saves) watched again, with
   # the replay mark over the HUD.
