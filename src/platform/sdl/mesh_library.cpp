@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <numbers>
+#include <unordered_map>
 
 namespace ld::sdl {
 namespace {
@@ -214,7 +214,15 @@ IndexedMesh IndexMesh(const std::vector<MeshVertex>& triangles) {
   // arithmetic, and a near miss only costs a vertex.
   using Bits = std::array<std::uint32_t, 8>;
   static_assert(sizeof(MeshVertex) == sizeof(Bits));
-  std::map<Bits, std::uint32_t> seen;
+  struct Hash {
+    std::size_t operator()(const Bits& b) const {
+      std::uint64_t h = 1469598103934665603ull;
+      for (const std::uint32_t word : b) h = (h ^ word) * 1099511628211ull;
+      return static_cast<std::size_t>(h);
+    }
+  };
+  std::unordered_map<Bits, std::uint32_t, Hash> seen;
+  seen.reserve(triangles.size());
   IndexedMesh out;
   out.indices.reserve(triangles.size());
   for (const MeshVertex& v : triangles) {
