@@ -19,14 +19,37 @@ float Feed(RenderScaleGovernor& governor, double frameMs, int windows) {
   return governor.scale();
 }
 
+// Frames whose cost is `fixed` plus `perPixel` times the pixels drawn (1 at full size).
+float Machine(RenderScaleGovernor& governor, double fixed, double perPixel, int windows) {
+  for (int i = 0; i < windows * RenderScaleGovernor::kWindow; ++i) {
+    const double s = governor.scale();
+    governor.AddFrame(fixed + perPixel * s * s);
+  }
+  return governor.scale();
+}
+
 TEST(RenderScaleGovernor, OverBudgetLowersTheScaleTowardTheBudgetButNotBelowHalf) {
   RenderScaleGovernor governor(kBudget);
   EXPECT_FLOAT_EQ(Feed(governor, kBudget, 10), 1.0f);  // on budget: left alone
-  // Twice the budget: pixels cost about in proportion, so about 1/sqrt(2) of the size.
-  const float once = Feed(governor, 2.0 * kBudget, 1);
+  // Twice the budget, all of it pixels: about 1/sqrt(2) of the size, which then holds.
+  const float once = Machine(governor, 0.0, 2.0 * kBudget, 1);
   EXPECT_LE(once, 0.71f);
   EXPECT_GE(once, 0.6f);
-  EXPECT_FLOAT_EQ(Feed(governor, 10.0 * kBudget, 5), RenderScaleGovernor::kMinScale);
+  EXPECT_FLOAT_EQ(Machine(governor, 0.0, 2.0 * kBudget, 5), once);
+  // Far too slow: down to half, no further.
+  RenderScaleGovernor slow(kBudget);
+  EXPECT_FLOAT_EQ(Machine(slow, 0.0, 10.0 * kBudget, 10), RenderScaleGovernor::kMinScale);
+}
+
+TEST(RenderScaleGovernor, AStepDownThatDoesNotPayIsTakenBackAndNotTriedForAWhile) {
+  RenderScaleGovernor governor(kBudget);
+  // Slow whatever the size: the step down is tried once, then the full size comes back.
+  EXPECT_LT(Machine(governor, 3.0 * kBudget, 0.0, 1), 1.0f);
+  EXPECT_FLOAT_EQ(Machine(governor, 3.0 * kBudget, 0.0, 1), 1.0f);
+  EXPECT_FLOAT_EQ(Machine(governor, 3.0 * kBudget, 0.0, RenderScaleGovernor::kHoldWindows - 1),
+                  1.0f);
+  // After the hold it tries again.
+  EXPECT_LT(Machine(governor, 3.0 * kBudget, 0.0, 1), 1.0f);
 }
 
 TEST(RenderScaleGovernor, OneSlowFrameIsNotATrend) {
@@ -46,7 +69,8 @@ TEST(RenderScaleGovernor, GoodStretchesRaiseItAndAFailedRaiseWaitsLonger) {
   // The raise makes the frames slow: taken back, and the next try needs twice the good windows.
   const float back = Feed(governor, 1.5 * kBudget, 1);
   EXPECT_LT(back, raised);
-  EXPECT_FLOAT_EQ(Feed(governor, kBudget * 0.5, 2 * RenderScaleGovernor::kSettleTries - 1), back);
+  EXPECT_FLOAT_EQ(Feed(governor, kBudget * 0.5, 1), back);  // the step back paid: it stays
+  EXPECT_FLOAT_EQ(Feed(governor, kBudget * 0.5, 2 * RenderScaleGovernor::kSettleTries - 2), back);
   EXPECT_GT(Feed(governor, kBudget * 0.5, 1), back);
   EXPECT_FLOAT_EQ(Feed(governor, kBudget * 0.5, 100), 1.0f);  // never above full size
 }
