@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/game_settings.h"
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
@@ -22,6 +24,8 @@ void CameraFollowScript::Start() {
   height = own.y;
   distance = own.z - target->position().z;
   currentHeight = height;
+  // Reduced motion: the camera keeps to the middle lane instead of swaying after the runner.
+  if (GameSettings::reducedMotion()) horizontalSpeed = 0.0f;
 }
 
 void CameraFollowScript::LateUpdate() {

@@ -4,6 +4,7 @@
 
 #include "audio/sound_fx_manager.h"
 #include "core/game_manager.h"
+#include "core/game_settings.h"
 #include "core/my_game.h"
 #include "core/selected_character.h"
 #include "platform/engine/animation.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/time.h"
 #include "player/player_animation_controller.h"
 #include "player/player_power_manager.h"
+#include "player/rising_pace.h"
 
 namespace ld {
 
@@ -47,6 +49,9 @@ void PlayerScript::Start() {
   if (const GameManager* gm = GameManager::instance) {
     gravity = gm->gravity;
     speed = gm->playerStartSpeed;
+    startSpeed_ = speed;
+    risingPace_ = GameSettings::risingPace();
+    if (myTransform) startZ_ = myTransform->position().z;
   } else {
     engine::LogError("PlayerScript", "no GameManager in the scene; the runner keeps still");
   }
@@ -62,6 +67,8 @@ void PlayerScript::Update() {
 
   // The bound is the constant 50, not the start speed.
   if (speed <= 50.0f) speed += 0.25f * dt;
+  if (risingPace_)
+    speed = std::max(speed, RisingPace::SpeedAt(startSpeed_, myTransform->position().z - startZ_));
 
   isGrounded = controller->isGrounded();
   if (isGrounded || flying) baseHeight = myTransform->position().y;

@@ -55,6 +55,11 @@ class PlayerScript : public engine::Component {
 
  private:
   void ChangeLane(int step);
+  // The optional rising pace (a setting, off unless chosen): on at scene start, measured from
+  // where the run began.
+  bool risingPace_ = false;
+  float startZ_ = 0.0f;
+  float startSpeed_ = 0.0f;
 };
 
 }  // namespace ld

@@ -254,4 +254,15 @@ void Slider::UpdateLook() {
   }
 }
 
+void TextScale::Set(float scale) {
+  Engine* e = RunningEngine("TextScale", "Set");
+  if (!e) return;
+  e->impl().ui.SetTextScale(std::isfinite(scale) ? std::clamp(scale, 0.5f, 2.0f) : 1.0f);
+}
+
+float TextScale::value() {
+  Engine* e = Engine::current();
+  return e ? e->impl().ui.textScale() : 1.0f;
+}
+
 }  // namespace ld::engine

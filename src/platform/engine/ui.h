@@ -198,4 +198,11 @@ class TextMesh : public Component {
   glm::vec4 color{1.0f};
 };
 
+// The size of every interface text against its own font size, for all scenes (a larger-text
+// setting); 1 draws texts as built. Kept between 0.5 and 2.
+struct TextScale {
+  static void Set(float scale);
+  static float value();
+};
+
 }  // namespace ld::engine

@@ -33,6 +33,9 @@ class UISystem {
   bool hasFocusTargets() const;
   // Gives the focus to `target` (a button or toggle) and shows it.
   void Focus(Component* target);
+  // Every text's size against its font size (TextScale).
+  float textScale() const { return textScale_; }
+  void SetTextScale(float scale) { textScale_ = scale; }
 
   // Canvases register while enabled (Canvas::OnEnable / OnDisable).
   void AddCanvas(Canvas& canvas);
@@ -47,6 +50,7 @@ class UISystem {
   void Navigate(const InputState& input);
   struct State;
   std::unique_ptr<State> state_;
+  float textScale_ = 1.0f;
 };
 
 }  // namespace ld::engine

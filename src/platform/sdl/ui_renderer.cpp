@@ -153,6 +153,7 @@ void UiRenderer::Draw(engine::Engine& engine, int width, int height, TextureCach
   if (!BeginPass(width, height)) return;
   const engine::UISystem& system = engine.impl().ui;
   focus_ = system.focusVisible() ? system.focused() : nullptr;
+  textScale_ = system.textScale();
   for (engine::Canvas* canvas : system.canvases()) {
     if (!canvas || !canvas->isActiveAndEnabled()) continue;
     DrawTree(canvas->transform(), true, canvas->scaleFactor(), textures, text);
@@ -300,7 +301,7 @@ void UiRenderer::DrawText(const engine::Text& label, const engine::UIRect& rect,
   // tween does not render a new texture each frame.
   const float objectScale = std::max(label.transform().lossyScale().y, 0.0f);
   if (objectScale <= 0.001f) return;
-  const int pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale));
+  const int pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale * textScale_));
   const float baseWidth = rect.width / objectScale;
   const int wrap = baseWidth > pixelSize * 1.5f ? static_cast<int>(baseWidth) : 0;
   const TextAlign align = HorizontalOf(label.alignment);

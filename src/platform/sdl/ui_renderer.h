@@ -57,6 +57,7 @@ class UiRenderer {
   GLuint vbo_ = 0;
   std::vector<Vertex> scratch_;
   const engine::Component* focus_ = nullptr;  // the focused button of this pass, if drawn
+  float textScale_ = 1.0f;
   struct {
     GLint projection, color, useTexture, texture, rect, radius;
   } u_{};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_settings.h"
 #include "scenes/daily_word/letter_glyphs.h"
 
 namespace ld::scenes {
@@ -79,6 +80,13 @@ std::shared_ptr<const engine::Texture> GreyLetterImage(char letter) {
 }
 
 std::shared_ptr<const engine::Texture> GreenLetterImage(char letter) {
+  if (GameSettings::colourSafePalette()) {
+    // Blue, and a thick white rim: a found letter differs from a grey one in more than its hue.
+    static std::array<std::shared_ptr<const engine::Texture>, 27> safe;
+    return Cached(safe, letter, [](char c) {
+      return Tile(c, "found", {31, 111, 208, 255}, {255, 255, 255, 255}, {255, 255, 255, 255});
+    });
+  }
   static std::array<std::shared_ptr<const engine::Texture>, 27> cache;
   return Cached(cache, letter, [](char c) {
     return Tile(c, "green", {34, 178, 84, 255}, {20, 120, 55, 255}, {255, 255, 255, 255});

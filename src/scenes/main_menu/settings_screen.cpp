@@ -1,5 +1,7 @@
 #include "scenes/main_menu/settings_screen.h"
 
+#include "scenes/more_settings_rows.h"
+
 namespace ld::scenes {
 
 SettingsScreen BuildSettingsScreen(engine::Transform* canvas, MenuScreenSwitcher& switcher) {
@@ -7,6 +9,7 @@ SettingsScreen BuildSettingsScreen(engine::Transform* canvas, MenuScreenSwitcher
   screen.frame =
       BuildScreenFrame("Settings Screen", canvas, "SETTINGS", switcher, {.balances = false});
   screen.panel = BuildSettingsPanel(screen.frame.content);
+  AddMoreSettingsRows(screen.panel);
   return screen;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/track/track_look.h"
 
+#include "core/game_settings.h"
 #include "scenes/game_play/scene_kit.h"
 
 namespace ld::scenes {
@@ -19,8 +20,9 @@ std::shared_ptr<const TrackLook> MakeTrackLook() {
   l.fence = Paint("Fence", Rgb(0xe8e2d0));
   l.pole = Paint("Pole", Rgb(0x6b6f76));
   l.lamp = Paint("Lamp", Rgb(0xfff1b0), 0.9f);
-  l.redBody = Paint("Train Red", Rgb(0xd8322a));
-  l.greenBody = Paint("Train Green", Rgb(0x2f9e55));
+  l.colourSafe = GameSettings::colourSafePalette();
+  l.redBody = Paint("Train Red", Rgb(l.colourSafe ? 0xe66100 : 0xd8322a));
+  l.greenBody = Paint("Train Green", Rgb(l.colourSafe ? 0x1f6fd0 : 0x2f9e55));
   l.trainRoof = Paint("Train Roof", Rgb(0xd5d9de));
   l.window = Paint("Train Window", Rgb(0x27384d), 0.15f);
   l.stripe = Paint("Train Stripe", Rgb(0xf4f1e6));

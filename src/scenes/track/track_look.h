@@ -14,6 +14,9 @@ struct TrackLook {
   Mat redBody, greenBody, trainRoof, window, stripe, bogie, headlight, rampBody, rampStripe;
   Mat barrierRed, barrierWhite, barrierYellow, barrierBlack;
   Mat coin, gem;
+  // The colour-safe palette (a setting): the two trains in orange and blue instead of red and
+  // green, the blue one banded as well, so they differ by pattern too.
+  bool colourSafe = false;
   Mat shadow;  // a soft dark patch on the ground beside what stands on it
   Mat magnetRed, magnetSilver, jetOrange, flame, stickWood, stickHead, unicornWhite, unicornPink,
       boostYellow, boostText, glow;

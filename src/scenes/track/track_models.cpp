@@ -87,6 +87,17 @@ GameObject& BuildTrainCar(const TrackLook& l, const char* name, const Mat& body)
   for (float side : {-1.0f, 1.0f})
     Shape("Headlight", t, MeshShape::Box, {side * 0.85f, 1.8f, 0.26f}, {0.45f, 0.35f, 0.1f},
           l.headlight);
+  if (l.colourSafe && body == l.greenBody) {
+    // Upright white bands down the sides and across the front: this train is told from the other
+    // by its pattern, not only by its colour.
+    for (float side : {-1.0f, 1.0f})
+      for (float z : {0.25f, 0.5f, 0.75f})
+        Shape("Pattern Band", t, MeshShape::Box, {side * (W / 2 + 0.04f), 2.9f, L * z},
+              {0.06f, 3.0f, 0.9f}, l.stripe);
+    for (float x : {-0.6f, 0.6f})
+      Shape("Front Band", t, MeshShape::Box, {x * W * 0.5f, 2.9f, 0.25f}, {0.5f, 3.0f, 0.08f},
+            l.stripe);
+  }
 
   // Deadly only through the front face; the sides send a lane change back.
   const float top = H - kTriggerBelowRoof;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game_manager.h"
+#include "core/game_settings.h"
 #include "platform/engine/engine.h"
 #include "progress/data_presistance.h"
 #include "progress/objective_manager.h"
@@ -60,7 +61,8 @@ void BuildBlocks(const LookPtr& look) {
 void CurveTheTrack() {
   engine::GameObject* object = engine::Engine::current()->Find("GameManager");
   GameManager* manager = object ? object->GetComponent<GameManager>() : nullptr;
-  if (manager && manager->platformCurveAmount == glm::vec4(0.0f))
+  // Reduced motion keeps the track straight.
+  if (manager && manager->platformCurveAmount == glm::vec4(0.0f) && !GameSettings::reducedMotion())
     manager->platformCurveAmount = kTrackCurve;
 }
 

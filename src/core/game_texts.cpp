@@ -1,0 +1,33 @@
+#include "core/game_texts.h"
+
+#include <array>
+
+#include "core/game_settings.h"
+
+namespace ld {
+namespace {
+
+struct Row {
+  std::string_view written;
+  std::string_view english;
+};
+
+constexpr std::array<Row, static_cast<std::size_t>(TextId::Count)> kTable = {{
+#define LD_TEXT_ROW(id, written, english) {written, english},
+    LD_GAME_TEXTS(LD_TEXT_ROW)
+#undef LD_TEXT_ROW
+}};
+
+}  // namespace
+
+std::string_view Texts::In(TextId id, int language) {
+  const auto i = static_cast<std::size_t>(id);
+  if (i >= kTable.size()) return {};
+  return language == kEnglish ? kTable[i].english : kTable[i].written;
+}
+
+std::string_view Texts::Get(TextId id) {
+  return In(id, GameSettings::language());
+}
+
+}  // namespace ld

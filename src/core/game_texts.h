@@ -1,0 +1,41 @@
+#pragma once
+// Every text the player reads, in one table with a column per language: the first column is the
+// game's texts as they were written (中文 where the game speaks it, the default), the second is
+// English. Scenes and components ask for a text by its id and get it in the saved language
+// (GameSettings "Language").
+#include <string_view>
+
+namespace ld {
+
+// X(id, written, english)
+#define LD_GAME_TEXTS(X)                                      \
+  X(SettingOn, "ON", "ON")                                    \
+  X(SettingOff, "OFF", "OFF")                                 \
+  X(LanguageName, "中文", "English")                          \
+  X(SettingFullscreen, "FULLSCREEN", "FULLSCREEN")            \
+  X(SettingRisingPace, "RISING PACE", "RISING PACE")          \
+  X(SettingReducedMotion, "REDUCED MOTION", "REDUCED MOTION") \
+  X(SettingColourSafe, "COLOUR-SAFE", "COLOUR-SAFE")          \
+  X(SettingLargeText, "LARGER TEXT", "LARGER TEXT")           \
+  X(SettingLanguage, "LANGUAGE", "LANGUAGE")                  \
+  X(WatchLastRun, "WATCH LAST RUN", "WATCH LAST RUN")         \
+  X(ReplayMark, "● REPLAY", "● REPLAY")                       \
+  X(ReplaySkipHint, "tap to skip", "tap to skip")
+
+enum class TextId {
+#define LD_TEXT_ID(id, written, english) id,
+  LD_GAME_TEXTS(LD_TEXT_ID)
+#undef LD_TEXT_ID
+      Count
+};
+
+struct Texts {
+  static constexpr int kWritten = 0;  // the language of the texts as written: the default
+  static constexpr int kEnglish = 1;
+  // The text in the saved language.
+  static std::string_view Get(TextId id);
+  // The text in a given language (0 written, 1 English); an unknown language reads as 0.
+  static std::string_view In(TextId id, int language);
+};
+
+}  // namespace ld

@@ -1,0 +1,113 @@
+// The settings panel's switches beyond the sound, and what each does to the game: saved under keys
+// of their own, off unless switched on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "core/my_game.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui.h"
+#include "platform/prefs/memory_store.h"
+#include "platform/prefs/player_prefs.h"
+#include "scenes/scene_registry.h"
+#include "support/run_scene_fixture.h"
+#include "support/ui_clicks.h"
+
+namespace ld {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class SettingsSwitches : public ::testing::Test {
+ protected:
+  SettingsSwitches() {
+    prefs::PlayerPrefs::SetStore(&store_);
+    MyGame::gameState = MyGame::GameState::None;
+    scenes::RegisterScenes(engine_);
+    engine_.LoadScene("Main Menu");
+    engine_.Step(kDt);
+    Click("Settings Button");
+  }
+  ~SettingsSwitches() override { prefs::PlayerPrefs::SetStore(nullptr); }
+  void Click(const std::string& name) {
+    engine::GameObject* object = engine_.Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    const glm::vec2 at = testing::CenterOf(*object->GetComponent<engine::RectTransform>());
+    engine_.input().PressPrimary(at);
+    engine_.Step(kDt);
+    engine_.input().ReleasePrimary(at);
+    engine_.Step(kDt);
+  }
+  std::string State(const std::string& name) {
+    engine::GameObject* o = engine_.Find(name + " Switch Label");
+    return o ? o->GetComponent<engine::Text>()->text : "(none)";
+  }
+  prefs::MemoryStore store_;
+  engine::Engine engine_;
+};
+
+TEST_F(SettingsSwitches, EachSwitchFlipsItsSavedSettingAndShowsIt) {
+  const struct {
+    const char* row;
+    std::string_view key;
+  } rows[] = {{"Rising Pace", GameSettings::kRisingPace},
+              {"Reduced Motion", GameSettings::kReducedMotion},
+              {"Colour Safe", GameSettings::kColourSafePalette},
+              {"Large Text", GameSettings::kLargeText}};
+  for (const auto& r : rows) {
+    EXPECT_FALSE(store_.HasKey(r.key)) << "nothing stored before a press";
+    EXPECT_EQ(State(r.row), "OFF") << r.row;
+    Click(std::string(r.row) + " Switch");
+    EXPECT_EQ(store_.GetInt(r.key, 0), 1) << r.row;
+    EXPECT_EQ(State(r.row), "ON") << r.row;
+  }
+  EXPECT_FLOAT_EQ(engine::TextScale::value(), GameSettings::kLargeTextScale);
+  Click("Large Text Switch");
+  EXPECT_EQ(store_.GetInt(GameSettings::kLargeText, 1), 0);
+  EXPECT_FLOAT_EQ(engine::TextScale::value(), 1.0f);
+  Click("Fullscreen Switch");
+  EXPECT_TRUE(engine::Application::fullscreen()) << "kept for the window (none here)";
+}
+
+TEST_F(SettingsSwitches, TheLanguageSwitchBuildsTheMenuAgainInTheOtherLanguage) {
+  EXPECT_EQ(State("Language"), "中文");
+  Click("Language Switch");
+  engine_.Step(kDt);
+  EXPECT_EQ(store_.GetInt(GameSettings::kLanguage, 0), 1);
+  Click("Settings Button");
+  EXPECT_EQ(State("Language"), "English");
+}
+
+TEST(ReducedMotion, AStraightTrackAndACameraThatKeepsToTheMiddle) {
+  for (const bool reduced : {false, true}) {
+    testing::RunScene scene;
+    if (reduced) scene.store().SetInt(GameSettings::kReducedMotion, 1);
+    scene.Load();
+    EXPECT_EQ(scene.manager().platformCurveAmount == glm::vec4(0.0f), reduced);
+    scene.StartRun();
+    scene.IgnoreObstacles();
+    scene.SwipeRight();
+    scene.Run(1.0f);
+    const float cameraX = engine::GameObject::FindWithTag("MainCamera")->transform().position().x;
+    if (reduced)
+      EXPECT_FLOAT_EQ(cameraX, 0.0f);
+    else
+      EXPECT_GT(cameraX, 1.0f) << "the camera follows the runner over";
+  }
+}
+
+TEST(ColourSafePalette, TheSecondTrainIsBandedOnlyWithTheSetting) {
+  for (const bool safe : {false, true}) {
+    testing::RunScene scene;
+    if (safe) scene.store().SetInt(GameSettings::kColourSafePalette, 1);
+    scene.Load();
+    int bands = 0;
+    for (const engine::GameObject* o : scene.engine().objects()) bands += o->name == "Pattern Band";
+    EXPECT_EQ(bands > 0, safe);
+  }
+}
+
+}  // namespace
+}  // namespace ld
