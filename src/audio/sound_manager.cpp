@@ -1,6 +1,7 @@
 #include "audio/sound_manager.h"
 
 #include "audio/sound_settings.h"
+#include "core/game_texts.h"
 #include "platform/prefs/player_prefs.h"
 
 namespace ld {
@@ -18,7 +19,7 @@ void _SoundManager::Start() {
   const bool muted = prefs::PlayerPrefsX::GetBool("Music", false);
   SetMuted(muted);
   // The menu opens with the Chinese label; the toggle switches to the English one.
-  ShowState(muted, "音乐 开", "音乐 关");
+  ShowState(muted, Texts::String(TextId::MusicOn).c_str(), Texts::String(TextId::MusicOff).c_str());
 }
 
 void _SoundManager::Mute_Resume_Music() {

@@ -6,6 +6,7 @@
 #include "audio/sound_fx_manager.h"
 #include "audio/sound_manager.h"
 #include "audio/sound_settings.h"
+#include "core/game_texts.h"
 
 namespace ld {
 namespace {
@@ -51,7 +52,7 @@ void SettingsMenu::ApplyVolumes() {
 
 void SettingsMenu::Refresh() {
   const bool off = SoundSettings::SoundOff();
-  if (soundState) soundState->text = off ? "OFF" : "ON";
+  if (soundState) soundState->text = Texts::String(off ? TextId::SettingOff : TextId::SettingOn);
   if (soundIcon) soundIcon->sprite = off ? soundOffSprite : soundOnSprite;
   const float music = SoundSettings::MusicVolume();
   const float effects = SoundSettings::EffectsVolume();

@@ -1,5 +1,6 @@
 #include "scenes/replay_controls.h"
 
+#include "core/game_texts.h"
 #include "core/watch_last_run.h"
 #include "platform/engine/application.h"
 #include "scenes/game_play/scene_kit.h"
@@ -10,9 +11,10 @@ namespace ld::scenes {
 engine::Button* BuildWatchLastRunButton(engine::Transform* parent, glm::vec2 anchor,
                                         glm::vec2 offset, glm::vec2 size, float fontSize) {
   if (!engine::Application::lastRunAvailable() || engine::Application::replaying()) return nullptr;
-  engine::Button& button = ui::PushButton(
-      "Watch Last Run", parent, anchor, offset, size, kit::Rgb(0x34495e), "WATCH LAST RUN",
-      fontSize, 0.0f, ui::ButtonFace{.cornerRadius = size.y * 0.5f, .lip = false});
+  engine::Button& button =
+      ui::PushButton("Watch Last Run", parent, anchor, offset, size, kit::Rgb(0x34495e),
+                     Texts::String(TextId::WatchLastRun), fontSize, 0.0f,
+                     ui::ButtonFace{.cornerRadius = size.y * 0.5f, .lip = false});
   auto& target = button.gameObject().AddComponent<WatchLastRun>();
   button.AddListener(target, "Watch");
   return &button;
@@ -23,10 +25,12 @@ void BuildReplayMark(engine::Transform* canvas) {
   // Under the pause button, clear of the score and the counters: the whole run is a recording.
   engine::Image& mark =
       ui::Panel("Replay Mark", canvas, ui::kTop, {0, -136}, {250, 70}, kit::Rgb(0xd62828), 35.0f);
-  ui::Label("Replay Mark Text", &mark.transform(), ui::kCenter, {0, 0}, {250, 70}, "● REPLAY",
-            40.0f, glm::vec4(1.0f), engine::TextAnchor::MiddleCenter, true);
-  ui::Label("Replay Skip Hint", canvas, ui::kTop, {0, -210}, {400, 40}, "tap to skip", 28.0f,
-            glm::vec4(1.0f), engine::TextAnchor::MiddleCenter, false);
+  ui::Label("Replay Mark Text", &mark.transform(), ui::kCenter, {0, 0}, {250, 70},
+            Texts::String(TextId::ReplayMark), 40.0f, glm::vec4(1.0f),
+            engine::TextAnchor::MiddleCenter, true);
+  ui::Label("Replay Skip Hint", canvas, ui::kTop, {0, -210}, {400, 40},
+            Texts::String(TextId::ReplaySkipHint), 28.0f, glm::vec4(1.0f),
+            engine::TextAnchor::MiddleCenter, false);
 }
 
 }  // namespace ld::scenes

@@ -1,5 +1,6 @@
 #include "scenes/settings_panel.h"
 
+#include "core/game_texts.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/main_menu/menu_style.h"
 #include "scenes/main_menu/sound_icons.h"
@@ -97,7 +98,7 @@ SettingsPanel BuildSettingsPanel(engine::Transform* parent) {
   panel.menu = &card.AddComponent<SettingsMenu>();
   panel.nextRowTop = kMargin;
 
-  SettingsSwitch sound = AddSettingsSwitch(panel, "Sound", "MUSIC");
+  SettingsSwitch sound = AddSettingsSwitch(panel, "Sound", Texts::String(TextId::Music));
   panel.soundSwitch = sound.button;
   panel.soundSwitch->AddListener(*panel.menu, "ToggleSound");
   panel.menu->soundState = sound.state;
@@ -109,10 +110,10 @@ SettingsPanel BuildSettingsPanel(engine::Transform* parent) {
   panel.menu->soundOffSprite = SoundOffIcon();
   sound.state->GetComponent<engine::RectTransform>()->anchoredPosition.x = 28.0f;
 
-  panel.musicVolume = &VolumeRow(panel, "Music Volume", "MUSIC VOLUME", panel.menu->musicValue,
-                                 "MusicVolumeChanged");
+  panel.musicVolume = &VolumeRow(panel, "Music Volume", Texts::String(TextId::MusicVolume),
+                                 panel.menu->musicValue, "MusicVolumeChanged");
   panel.menu->musicVolume = panel.musicVolume;
-  panel.effectsVolume = &VolumeRow(panel, "Effects Volume", "EFFECTS VOLUME",
+  panel.effectsVolume = &VolumeRow(panel, "Effects Volume", Texts::String(TextId::EffectsVolume),
                                    panel.menu->effectsValue, "EffectsVolumeChanged");
   panel.menu->effectsVolume = panel.effectsVolume;
   return panel;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/game_texts.h"
 #include "progress/daily_timer.h"
 #include "scenes/daily_word/word_list.h"
 #include "scenes/game_play/scene_kit.h"
@@ -35,8 +36,8 @@ _DailyChallengeManager& BuildDailyWordPanel(engine::Transform* place, float scal
   // --- the letter row ----------------------------------------------------------------------------
   auto& open = Panel("Daily Challenge", &root.transform(), kCenter, {0, 0}, kSize, kInk, 26);
   manager.dailyChallengePanel = &open.gameObject();
-  Label("Daily Word Title", &open.transform(), kTop, {0, -4}, {560, 34}, "DAILY WORD  +500", 24,
-        kGold, TextAnchor::MiddleCenter, true);
+  Label("Daily Word Title", &open.transform(), kTop, {0, -4}, {560, 34},
+        Texts::String(TextId::DailyWordTitle), 24, kGold, TextAnchor::MiddleCenter, true);
   auto& row = Element("Letters", &open.transform(), kBottom, {0, 10}, {580, 68});
   auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
   layout.spacing = 8.0f;
@@ -51,10 +52,10 @@ _DailyChallengeManager& BuildDailyWordPanel(engine::Transform* place, float scal
   // --- the countdown once the word is complete ---------------------------------------------------
   auto& done = Panel("Daily Timer", &root.transform(), kCenter, {0, 0}, kSize, kInk, 26);
   manager.timerPanel = &done.gameObject();
-  Label("Daily Done", &done.transform(), kTop, {0, -6}, {560, 40}, "WORD COMPLETE!", 30, kGreen,
-        TextAnchor::MiddleCenter, true);
+  Label("Daily Done", &done.transform(), kTop, {0, -6}, {560, 40},
+        Texts::String(TextId::WordComplete), 30, kGreen, TextAnchor::MiddleCenter, true);
   Label("Next Word Title", &done.transform(), glm::vec2(0.0f, 0.0f), {24, 14}, {250, 52},
-        "NEXT WORD IN", 26, Rgb(0xa9b8e0), TextAnchor::MiddleLeft, true);
+        Texts::String(TextId::NextWordIn), 26, Rgb(0xa9b8e0), TextAnchor::MiddleLeft, true);
   engine::Text& clock = Label("Timer", &done.transform(), kRight, {-24, -20}, {290, 60},
                               "0 : 00 : 00", 44, glm::vec4(1.0f), TextAnchor::MiddleRight, true);
   auto& timer = done.gameObject().AddComponent<_Timer>();

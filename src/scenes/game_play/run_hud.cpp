@@ -1,5 +1,6 @@
 #include "scenes/game_play/run_hud.h"
 
+#include "core/game_texts.h"
 #include "scenes/game_play/run_word_row.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/replay_controls.h"
@@ -23,19 +24,19 @@ const glm::vec4 kWhite{1.0f};
 const glm::vec4 kMuted = Rgb(0xa9b8e0);
 
 // A game-over row: icon, title, this run's count, and the saved total.
-void ResultRow(engine::Transform* card, float y, const char* title, bool gem,
+void ResultRow(engine::Transform* card, float y, const char* title, TextId label, bool gem,
                engine::Text*& current, engine::Text*& total) {
   auto& row = Panel(std::string(title) + " Row", card, kTop, {0, y}, {560, 96}, kRow, 24);
   if (gem)
     GemIcon(&row.transform(), kLeft, {22, 0}, 52);
   else
     CoinIcon(&row.transform(), kLeft, {20, 0}, 56);
-  Label(std::string(title) + " Title", &row.transform(), kLeft, {92, 24}, {160, 32}, title, 24,
-        kMuted, TextAnchor::MiddleLeft, true);
+  Label(std::string(title) + " Title", &row.transform(), kLeft, {92, 24}, {160, 32},
+        Texts::String(label), 24, kMuted, TextAnchor::MiddleLeft, true);
   current = &Label(std::string(title) + " Run", &row.transform(), kLeft, {92, -14}, {170, 54}, "0",
                    48, kWhite, TextAnchor::MiddleLeft, true);
   Label(std::string(title) + " Total Title", &row.transform(), kRight, {-24, 24}, {200, 30},
-        "TOTAL", 24, kMuted, TextAnchor::MiddleRight, true);
+        Texts::String(TextId::HudTotal), 24, kMuted, TextAnchor::MiddleRight, true);
   total = &Label(std::string(title) + " Total", &row.transform(), kRight, {-24, -14}, {240, 48},
                  "0", 40, gem ? kGem : kGold, TextAnchor::MiddleRight, true);
 }
@@ -55,8 +56,8 @@ RunHud BuildRunHud(const char* objectName) {
   engine::Transform* hp = &panel.transform();
 
   auto& scoreBox = Panel("Score Box", hp, kTopLeft, {22, -22}, {272, 124}, kInk, 30);
-  Label("Score Title", &scoreBox.transform(), kTop, {0, -8}, {240, 34}, "SCORE", 26, kGold,
-        TextAnchor::MiddleCenter, true);
+  Label("Score Title", &scoreBox.transform(), kTop, {0, -8}, {240, 34},
+        Texts::String(TextId::HudScore), 26, kGold, TextAnchor::MiddleCenter, true);
   gui.scoreText = &Label("Score", &scoreBox.transform(), kBottom, {0, 6}, {260, 80}, "0", 70,
                          kWhite, TextAnchor::MiddleCenter, true);
 
@@ -85,14 +86,14 @@ RunHud BuildRunHud(const char* objectName) {
   // --- before the first press -------------------------------------------------------------------
   // In the sky, clear of the runner and of the track ahead (the run's HUD is not up yet).
   auto& prompt = Panel("Tap To Start", canvas, kTop, {0, -48}, {600, 190}, kInk, 40);
-  Label("Tap Title", &prompt.transform(), kTop, {0, -18}, {580, 96}, "TAP TO START", 72, kGold,
-        TextAnchor::MiddleCenter, true);
+  Label("Tap Title", &prompt.transform(), kTop, {0, -18}, {580, 96},
+        Texts::String(TextId::TapToStart), 72, kGold, TextAnchor::MiddleCenter, true);
   Label("Tap Hint", &prompt.transform(), kBottom, {0, 18}, {580, 54},
-        "swipe to change lanes, jump and roll", 30, kWhite, TextAnchor::MiddleCenter, false);
+        Texts::String(TextId::TapHint), 30, kWhite, TextAnchor::MiddleCenter, false);
   gui.tapToStart = &prompt.gameObject();
 
-  auto& loading = Label("Loading", canvas, kBottom, {0, 50}, {400, 50}, "GET READY", 30, kGold,
-                        TextAnchor::MiddleCenter, true);
+  auto& loading = Label("Loading", canvas, kBottom, {0, 50}, {400, 50},
+                        Texts::String(TextId::GetReady), 30, kGold, TextAnchor::MiddleCenter, true);
   gui.Loading = &loading.gameObject();
 
   // --- game over -------------------------------------------------------------------------------
@@ -105,29 +106,30 @@ RunHud BuildRunHud(const char* objectName) {
   auto& card = Panel("Card", op, kTop, {0, -470}, {620, 790}, kCard, 40);
   engine::Transform* cp = &card.transform();
   Panel("Card Band", cp, kTop, {0, 0}, {620, 120}, Rgb(0xe8372c), 40);
-  Label("Game Over Title", cp, kTop, {0, -12}, {600, 96}, "GAME OVER", 72, kWhite,
-        TextAnchor::MiddleCenter, true);
-  Label("Final Score Title", cp, kTop, {0, -134}, {560, 36}, "FINAL SCORE", 28, kMuted,
-        TextAnchor::MiddleCenter, true);
+  Label("Game Over Title", cp, kTop, {0, -12}, {600, 96}, Texts::String(TextId::GameOver), 72,
+        kWhite, TextAnchor::MiddleCenter, true);
+  Label("Final Score Title", cp, kTop, {0, -134}, {560, 36}, Texts::String(TextId::FinalScore), 28,
+        kMuted, TextAnchor::MiddleCenter, true);
   gui._Current_Score_Text = &Label("Final Score", cp, kTop, {0, -168}, {580, 104}, "0", 96, kGold,
                                    TextAnchor::MiddleCenter, true);
-  ResultRow(cp, -286, "COINS", false, gui._Current_Coins_Text, gui._Total_Coins_Text);
-  ResultRow(cp, -396, "GEMS", true, gui.gemTextGO, gui.gemTextTotal);
+  ResultRow(cp, -286, "COINS", TextId::Coins, false, gui._Current_Coins_Text,
+            gui._Total_Coins_Text);
+  ResultRow(cp, -396, "GEMS", TextId::Gems, true, gui.gemTextGO, gui.gemTextTotal);
   hud.doubleGems = &PushButton("Double Gems", cp, kTop, {0, -512}, {520, 104}, Rgb(0x8e44ad),
-                               "DOUBLE GEMS", 42, 14.0f);
-  gui.doubleGemsHint =
-      &Label("Double Hint", &hud.doubleGems->transform(), kBottom, {0, 14}, {500, 28},
-             "watch a short ad", 22, Rgb(0xe6d3f5), TextAnchor::MiddleCenter, false)
-           .gameObject();
+                               Texts::String(TextId::DoubleGems), 42, 14.0f);
+  gui.doubleGemsHint = &Label("Double Hint", &hud.doubleGems->transform(), kBottom, {0, 14},
+                              {500, 28}, Texts::String(TextId::DoubleGemsHint), 22, Rgb(0xe6d3f5),
+                              TextAnchor::MiddleCenter, false)
+                            .gameObject();
   gui.doubleGemsButton = hud.doubleGems;
   gui.doubleGemsLabel = hud.doubleGems->transform()
                             .Find("Double Gems Label")
                             ->gameObject()
                             .GetComponent<engine::Text>();
-  hud.restart =
-      &PushButton("Restart", cp, kTop, {-142, -646}, {266, 110}, Rgb(0x27ae60), "RESTART", 42);
-  hud.mainMenu =
-      &PushButton("Main Menu", cp, kTop, {142, -646}, {266, 110}, Rgb(0x2f80ed), "MAIN MENU", 40);
+  hud.restart = &PushButton("Restart", cp, kTop, {-142, -646}, {266, 110}, Rgb(0x27ae60),
+                            Texts::String(TextId::Restart), 42);
+  hud.mainMenu = &PushButton("Main Menu", cp, kTop, {142, -646}, {266, 110}, Rgb(0x2f80ed),
+                             Texts::String(TextId::MainMenu), 40);
 
   // Above the card, beside the cheering figure: the card has no room left.
   BuildWatchLastRunButton(op, kTopRight, {-24, -398}, {220, 60}, 24.0f);

@@ -1,5 +1,6 @@
 #include "scenes/main_menu/main_screen.h"
 
+#include "core/game_texts.h"
 #include "scenes/main_menu/daily_word_place.h"
 #include "scenes/main_menu/menu_style.h"
 #include "scenes/replay_controls.h"
@@ -16,15 +17,15 @@ namespace {
 // The buttons that open the other screens, two by two under the start button.
 struct ScreenButton {
   const char* name;
-  const char* label;
+  TextId label;
   const char* method;  // of the switcher
   glm::vec2 offset;    // from the bottom centre
 };
 constexpr ScreenButton kScreenButtons[] = {
-    {"Upgrades Button", "UPGRADES", "ShowUpgrades", {-162, 300}},
-    {"Characters Button", "CHARACTERS", "ShowCharacters", {162, 300}},
-    {"Missions Button", "MISSIONS", "ShowMissions", {-162, 186}},
-    {"Leaderboard Button", "LEADERBOARD", "ShowLeaderboard", {162, 186}},
+    {"Upgrades Button", TextId::Upgrades, "ShowUpgrades", {-162, 300}},
+    {"Characters Button", TextId::Characters, "ShowCharacters", {162, 300}},
+    {"Missions Button", TextId::Missions, "ShowMissions", {-162, 186}},
+    {"Leaderboard Button", TextId::Leaderboard, "ShowLeaderboard", {162, 186}},
 };
 
 }  // namespace
@@ -36,8 +37,9 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
   engine::Transform* panel = &root.transform();
 
   // Top row: settings on the left, the music switch on the right, the balances between them.
-  auto& settings = PushButton("Settings Button", panel, kTopLeft, {24, -28}, {200, 88},
-                              style::kBackButton, "SETTINGS", 32.0f, 0.0f, style::kFlat);
+  auto& settings =
+      PushButton("Settings Button", panel, kTopLeft, {24, -28}, {200, 88}, style::kBackButton,
+                 Texts::String(TextId::Settings), 32.0f, 0.0f, style::kFlat);
   settings.AddListener(switcher, "ShowSettings");
   screen.musicToggle = &PushButton("Music Button", panel, kTopRight, {-24, -28}, {260, 88},
                                    style::kBackButton, "", 32.0f, 0.0f, style::kFlat);
@@ -51,16 +53,18 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
   // The middle of the screen is left clear for the runner on display.
   screen.missions = &Element("Mission Lines", panel, kBottom, {0, 530}, {640, 84});
   screen.start = &PushButton("Play Button", panel, kBottom, {0, 402}, {420, 130}, style::kStart,
-                             "开始", 60.0f, 0.0f, style::kFlat);
+                             Texts::String(TextId::Start), 60.0f, 0.0f, style::kFlat);
   for (const ScreenButton& b : kScreenButtons)
-    PushButton(b.name, panel, kBottom, b.offset, {300, 96}, style::kNav, b.label, 32.0f, 0.0f,
-               style::kFlat)
+    PushButton(b.name, panel, kBottom, b.offset, {300, 96}, style::kNav, Texts::String(b.label),
+               32.0f, 0.0f, style::kFlat)
         .AddListener(switcher, b.method);
 
-  screen.rate = &PushButton("Rate Button", panel, kBottom, {-120, 64}, {210, 72},
-                            style::kBackButton, "RATE US", 28.0f, 0.0f, style::kFlat);
-  screen.moreGames = &PushButton("More Games Button", panel, kBottom, {120, 64}, {210, 72},
-                                 style::kBackButton, "MORE GAMES", 28.0f, 0.0f, style::kFlat);
+  screen.rate =
+      &PushButton("Rate Button", panel, kBottom, {-120, 64}, {210, 72}, style::kBackButton,
+                  Texts::String(TextId::RateUs), 28.0f, 0.0f, style::kFlat);
+  screen.moreGames =
+      &PushButton("More Games Button", panel, kBottom, {120, 64}, {210, 72}, style::kBackButton,
+                  Texts::String(TextId::MoreGames), 28.0f, 0.0f, style::kFlat);
   BuildWatchLastRunButton(panel, kRight, {-16, -60}, {240, 64}, 24.0f);
   // A small, dim corner for developers; not a button a player is drawn to.
   screen.developer = &PushButton("Developer Corner", panel, {0.0f, 0.0f}, {12, 12}, {84, 48},

@@ -1,5 +1,6 @@
 #include "scenes/main_menu/screen_frame.h"
 
+#include "core/game_texts.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/main_menu/menu_style.h"
 #include "scenes/ui_icons.h"
@@ -22,7 +23,8 @@ ScreenFrame BuildScreenFrame(const std::string& name, engine::Transform* canvas,
   backdrop.raycastTarget = true;
 
   frame.back = &PushButton(name + " Back", &root.transform(), kTopLeft, {24, -28}, {170, 88},
-                           menu_style::kBackButton, "BACK", 34.0f, 0.0f, menu_style::kFlat);
+                           menu_style::kBackButton, Texts::String(TextId::Back), 34.0f, 0.0f,
+                           menu_style::kFlat);
   frame.back->AddListener(switcher, "Back");
   Label(name + " Title", &root.transform(), kTop, {0, -120}, {660, 90}, title, 64.0f,
         menu_style::kTitle, engine::TextAnchor::MiddleCenter, true);
