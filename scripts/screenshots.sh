@@ -172,12 +172,41 @@ for size in 450x800 720x1280; do
   done
   # replay: the last run of the set (kept as last-run.txt beside the saves) watched again, with
   # the replay mark over the HUD.
-  file="$out/replay-$size.png"
-  if ! run "$game" --frames 60 --size "$size" --prefs "$prefs" --input "$out/last-run.txt" \
-    --screenshot "$file" >"$out/replay-$size.log" 2>&1; then
-    echo "$0: replay at $size failed; see $out/replay-$size.log" >&2
-    exit 1
-  fi
-  echo "$file"
+  shoot replay "$size" --frames 60 --size "$size" --prefs "$prefs" --input "$out/last-run.txt"
   rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
+done
+
+# The settings beyond the sound, each switched on from the settings panel (a menu script) in saves
+# of its own, then what it changes: the colour-safe palette and reduced motion on the track of the
+# "run" and "track" shots, English on the menu and the HUD, larger text on the settings panel. The palette and
+# the default are also shown as a viewer without working green or red cones sees them, by
+# scripts/colour_vision.py (which prints the contrast between the two trains' sides).
+#
+# setting  menu script   then: name frames seed driver
+readonly SETTINGS_SET=(
+  "palette  palette.txt  palette 300 17 bot"
+  "reduced  reduced.txt  reduced-motion 318 19 bot"
+  "english  english.txt  run-english 300 17 bot"
+  "large    large.txt    -"
+)
+
+for size in 450x800 720x1280; do
+  for entry in "${SETTINGS_SET[@]}"; do
+    read -r setting script name frames seed driver <<<"$entry"
+    prefs="$out/prefs-$setting-$size.db"
+    rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+    scaled="$out/menu-$setting-$size.input"
+    scaled_script "$shots/menu/$script" "${size%x*}" "${size#*x}" >"$scaled"
+    shoot "menu-$setting" "$size" --scene "Main Menu" --frames 40 --seed 1 --size "$size" \
+      --prefs "$prefs" --input "$scaled"
+    if [[ "$name" != "-" ]]; then
+      shoot "$name" "$size" --scene "Game Play" --frames "$frames" --seed "$seed" --size "$size" \
+        --prefs "$prefs" --bot
+    fi
+    rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
+  done
+  for name in run palette; do
+    python3 "$here/colour_vision.py" "$out/$name-$size.png" >"$out/$name-$size-vision.log"
+    cat "$out/$name-$size-vision.log"
+  done
 done
