@@ -11,6 +11,7 @@
 //              created while the start phase runs are started in that same phase.
 //   Update / LateUpdate / FixedUpdate   only for components that override them.
 //   OnTriggerEnter  once per begin of an overlap between one of its object's colliders and another.
+//   OnMouseDown  a pointer press on one of its object's colliders (interface stage).
 //   OnDisable  on deactivation; OnDestroy when destroyed (end of frame, or scene unload).
 // Once Destroy is called on its object, a component gets no more Start, ticks, delayed or
 // repeating calls or routine resumes, though it stays readable (and its Refs full) until the end of
@@ -90,6 +91,9 @@ class Component : public Object {
   virtual void LateUpdate();
   virtual void FixedUpdate();
   virtual void OnTriggerEnter(Collider& /*other*/) {}
+  // A press of the primary pointer on one of its object's colliders (the nearest one met by the
+  // ray from the main camera through the pointer), when no interface element covers that point.
+  virtual void OnMouseDown() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 

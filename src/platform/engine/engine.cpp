@@ -462,9 +462,10 @@ void Engine::Step(float deltaTime) {
   m.RunStartPhase();
   m.Tick(m.lateUpdateList, 2u, &Component::LateUpdate);
 
-  // 9. user interface
+  // 9. user interface, then a press that no interface element covers goes to the 3D scene
   m.FlushAwake();
   m.ui.Update(*this);
+  if (m.input.primaryPressed) m.PressInScene(m.input.pressPosition);
 
   // 10. tweens
   m.FlushAwake();

@@ -12,7 +12,8 @@
 //   6. clip players advance and pose their bones; particle emitters simulate
 //   7. trigger contacts of what Update, the calls and the routines moved
 //   8. start phase, then LateUpdate over a snapshot
-//   9. user interface: layout, pointer presses on buttons and toggles
+//   9. user interface: layout, pointer presses on buttons and toggles; then a press no interface
+//      element covers, on the nearest collider met by the main camera's ray (OnMouseDown)
 //  10. tweens
 //  11. visibility of renderers for the main camera
 //  12. destruction of what was destroyed this frame; end-of-frame hooks (the preferences commit);

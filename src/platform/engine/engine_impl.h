@@ -120,6 +120,9 @@ struct Engine::Impl {
   void DestroyAll(bool keepKept);
   void LoadPendingScene();
   void UpdateVisibility();
+  // A press at a screen point that no interface element covers: OnMouseDown on the components of
+  // the nearest collider met by the main camera's ray (scene_press.cpp).
+  void PressInScene(glm::vec2 screenPoint);
   // First enabled camera tagged "MainCamera" on an active object, else the first enabled one.
   Camera* MainCamera() const;
 };

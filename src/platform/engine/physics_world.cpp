@@ -165,6 +165,38 @@ void PhysicsWorld::Remove(Collider& collider) {
   });
 }
 
+Collider* PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                float maxDistance, float* hitDistance) const {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f)) return nullptr;
+  const glm::vec3 d = direction / length;
+  Collider* best = nullptr;
+  float bestT = maxDistance;
+  for (const State::Entry& e : state_->entries) {
+    const Bounds b = e.collider->bounds();
+    // Slabs: the ray's span inside each pair of faces; a box is met where all three spans meet.
+    float enter = 0.0f, leave = bestT;
+    bool misses = false;
+    for (int axis = 0; axis < 3 && !misses; ++axis) {
+      if (std::fabs(d[axis]) < 1e-9f) {
+        misses = origin[axis] < b.min[axis] || origin[axis] > b.max[axis];
+        continue;
+      }
+      float t0 = (b.min[axis] - origin[axis]) / d[axis];
+      float t1 = (b.max[axis] - origin[axis]) / d[axis];
+      if (t0 > t1) std::swap(t0, t1);
+      enter = std::max(enter, t0);
+      leave = std::min(leave, t1);
+      misses = enter > leave;
+    }
+    if (misses || enter > bestT || (best && enter == bestT)) continue;
+    best = e.collider;
+    bestT = enter;
+  }
+  if (best && hitDistance) *hitDistance = bestT;
+  return best;
+}
+
 int PhysicsWorld::colliderCount() const {
   return static_cast<int>(state_->entries.size());
 }

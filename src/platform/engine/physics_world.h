@@ -23,6 +23,11 @@ class PhysicsWorld {
   // Finds overlaps begun since the last pass and reports each once to both sides, then remembers
   // every collider's box as its "previous" box for the next sweep.
   void FindContacts();
+  // The enabled collider whose box a ray meets first within maxDistance (direction need not be
+  // unit length), and the distance along the unit direction to where it enters the box; null when
+  // the ray meets none. Every collider counts, triggers included.
+  Collider* Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                    float* hitDistance = nullptr) const;
   int colliderCount() const;
   int overlapCount() const;
 

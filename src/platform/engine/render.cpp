@@ -286,4 +286,20 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
           (c.y / w * 0.5f + 0.5f) * static_cast<float>(screen.y), depth};
 }
 
+Camera::Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
+  const Engine& engine = gameObject().engine();
+  const glm::ivec2 screen = engine.screenSize();
+  const glm::vec2 size{std::max(screen.x, 1), std::max(screen.y, 1)};
+  const glm::vec2 ndc = screenPoint / size * 2.0f - 1.0f;
+  const glm::mat4 inverse = glm::inverse(projectionMatrix(AspectOf(engine)) * viewMatrix());
+  const glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+  const glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+  Ray ray;
+  ray.origin = glm::vec3(nearPoint) / nearPoint.w;
+  const glm::vec3 toFar = glm::vec3(farPoint) / farPoint.w - ray.origin;
+  const float length = glm::length(toFar);
+  ray.direction = length > 0.0f ? toFar / length : transform().forward();
+  return ray;
+}
+
 }  // namespace ld::engine

@@ -150,6 +150,13 @@ class Camera : public Component {
   // Whether a world box lies (partly) inside the view, for the current screen's aspect.
   bool IsVisible(const Bounds& box) const;
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;  // pixels, y up; z = depth
+  // The ray from the camera through a screen point (pixels, y up): its origin on the near plane
+  // and its unit direction.
+  struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+  };
+  Ray ScreenPointToRay(glm::vec2 screenPoint) const;
 
  private:
   friend class Engine;

@@ -221,6 +221,15 @@ Component* UISystem::InteractableAt(glm::vec2 screenPoint) const {
   return nullptr;
 }
 
+bool UISystem::CoversPoint(glm::vec2 screenPoint) const {
+  for (const Canvas* canvas : state_->canvases) {
+    const GameObject& root = canvas->gameObject();
+    if (!root.activeInHierarchy() || !canvas->enabled()) continue;
+    if (TopmostIn(root, screenPoint, true)) return true;
+  }
+  return false;
+}
+
 void UISystem::Update(Engine& engine) {
   State& s = *state_;
   s.canvases.clear();

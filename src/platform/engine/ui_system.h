@@ -43,6 +43,9 @@ class UISystem {
   // The button or toggle a press at this screen point would land on, or null (nothing there, a
   // blocking image, or a non-interactable one). Uses the canvases of the last Update.
   Component* InteractableAt(glm::vec2 screenPoint) const;
+  // Whether an element that takes presses (a button, a toggle, an image that stops presses) lies
+  // under the point, so that a press there is not meant for the 3D scene behind the interface.
+  bool CoversPoint(glm::vec2 screenPoint) const;
 
  private:
   static void SetPressedLook(Component* target, bool down);  // a button drawn held down
