@@ -27,6 +27,8 @@ void BuildMainMenu() {
   settings.fogColor = glm::vec3(Rgb(0x2a3f6b));
   settings.fogStart = 15.0f;
   settings.fogEnd = 90.0f;
+  // The saved data must be live in every scene; one kept from an earlier scene wins over this one.
+  engine::CreateObject("DataManager").AddComponent<DataManager>();
   engine::GameObject& cameraObject = engine::CreateObject("Main Camera");
   cameraObject.tag = "MainCamera";
   cameraObject.transform().localPosition = {0.0f, 4.0f, -10.0f};
@@ -54,8 +56,8 @@ void BuildMainMenu() {
 
   const MainScreen main = BuildMainScreen(ct, switcher);
   const UpgradesScreen upgrades = BuildUpgradesScreen(ct, switcher);
-  const CharactersScreen characters = BuildCharactersScreen(ct, switcher);
   const StoreScreen store = BuildStoreScreen(ct, switcher);
+  const CharactersScreen characters = BuildCharactersScreen(ct, switcher, store.frame.root);
   const MissionsScreen missions = BuildMissionsScreen(ct, switcher);
   const LeaderboardScreen leaderboard = BuildLeaderboardScreen(ct, switcher);
   const SettingsScreen settingsScreen = BuildSettingsScreen(ct, switcher);

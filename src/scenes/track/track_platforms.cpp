@@ -7,6 +7,7 @@
 #include "platform/engine/physics.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/track/track_dimensions.h"
+#include "scenes/track/track_props.h"
 #include "track/active_random_line.h"
 #include "track/block_script.h"
 #include "track/destroy_obstacle.h"
@@ -103,6 +104,7 @@ GameObject& OpenLine(const TrackLook& l) {
     for (float side : {-1.0f, 1.0f})
       Tree(l, t, {side * s.Range(10.0f, 24.0f), 0.0f, z + s.Range(-6.0f, 6.0f)},
            s.Range(0.9f, 1.5f));
+  AddOpenLineProps(l, t);
   return root;
 }
 
@@ -125,6 +127,7 @@ GameObject& Station(const TrackLook& l) {
     Building(l, t, {s.Range(13.0f, 16.0f), 0.0f, z + 8.0f},
              {7.0f, s.Range(6.0f, 14.0f), s.Range(12.0f, 18.0f)}, colour++);
   Building(l, t, {-17.0f, 0.0f, L / 2}, {8.0f, 9.0f, 40.0f}, 3);
+  AddStationProps(l, t);
   return root;
 }
 
@@ -161,6 +164,7 @@ GameObject& Yard(const TrackLook& l) {
           lane == 0.0f ? l.flame : l.greenBody);
   line.trainsPath.push_back(&gantry);
   CatenaryPoles(l, t);
+  AddYardProps(l, t);
   return root;
 }
 
@@ -176,6 +180,7 @@ GameObject& Town(const TrackLook& l) {
                {8.0f, s.Range(8.0f, 20.0f), s.Range(14.0f, 20.0f)}, colour++);
   }
   CatenaryPoles(l, t);
+  AddTownProps(l, t);
   return root;
 }
 
@@ -199,9 +204,10 @@ engine::ObjectTemplate BlockTemplate(const BlockGrid& grid, LookPtr look) {
             script.rightLaneItem = std::move(columns.right);
             root.AddComponent<GenerateCoinsInBlock>();
             for (int row : columns.gemRows)
-              AddGem(
-                  *look, &root.transform(),
-                  {LaneX(1), kGemHeight, kBlockGap + static_cast<float>(row) * kCellLength + 6.0f});
+              AddGemMarker(*look,
+                           AddGem(*look, &root.transform(),
+                                  {LaneX(1), kGemHeight,
+                                   kBlockGap + static_cast<float>(row) * kCellLength + 6.0f}));
             // A passed block is switched off: its gems leave the contacts and the drawing.
             Node("Remove When Passed", &root.transform(), {0.0f, 0.0f, script.length()})
                 .AddComponent<DestroyObstacle>();
