@@ -108,11 +108,13 @@ void PlayerSelection::Start() {
 
 void PlayerSelection::OnEnable() {
   SetShown(modelStage, true);
+  SetShown(hiddenWhileOpen, false);
   if (started_) RefreshBalances();  // a run or the shop may have changed them
 }
 
 void PlayerSelection::OnDisable() {
   SetShown(modelStage, false);
+  SetShown(hiddenWhileOpen, true);  // shown again, it shows the character now selected
   if (started_) TakeOffUnboughtDresses();
 }
 

@@ -46,8 +46,10 @@ class PlayerSelection : public engine::Component {
   // Optional: the menu's screen switcher, asked by name ("ShowStore") to open the shop so that it
   // knows which screen is up; without it the two panels are switched directly.
   engine::Component* screens = nullptr;
-  // Optional: the 3D stage holding the models, shown while this screen is.
+  // Optional: the 3D stage holding the models, shown while this screen is, and an object of the
+  // 3D scene hidden meanwhile (the main screen's model, which stands where these do).
   engine::GameObject* modelStage = nullptr;
+  engine::GameObject* hiddenWhileOpen = nullptr;
   // Optional: the balance texts of this screen, rewritten after every purchase.
   engine::Text* coinsText = nullptr;
   engine::Text* gemsText = nullptr;

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/prefs/player_prefs.h"
 #include "platform/prefs/sqlite_store.h"
 
 extern char** environ;
@@ -487,6 +488,44 @@ TEST(AppHeadless, ABotSessionReplaysToTheSameStoreAndTheSameEnd) {
   EXPECT_GE(a.GetInt("GP"), 2) << "the bot should have restarted from the game-over panel";
   for (const char* key : {"TotalCoins", "TotalDistance", "BestDistance", "TotalDiamonds", "GP"})
     EXPECT_EQ(a.GetInt(key), b.GetInt(key)) << key;
+}
+
+TEST(AppHeadless, ScriptedShopSessionBuysACharacterAndAnOutfitAndRunsWithThem) {
+  // A store with gems to spend; then, on the character screen at 450 x 800: next, buy Juno (250),
+  // try on and buy her "Candy" (40), press 开始 and run a little.
+  const fs::path file = TempDir() / "shop.db";
+  fs::remove(file);
+  {
+    ld::prefs::SqliteStore seed(file);
+    seed.SetInt("TotalDiamonds", 400);
+    ASSERT_TRUE(seed.Commit());
+  }
+  const fs::path script = TempDir() / "shop.txt";
+  {
+    std::ofstream out(script);
+    out << "10 down 326 217\n12 up 326 217\n"   // the characters button of the main screen
+           "30 down 402 425\n32 up 402 425\n"   // next character
+           "50 down 225 76\n52 up 225 76\n"     // buy her
+           "70 down 125 161\n72 up 125 161\n"   // her second outfit
+           "90 down 225 76\n92 up 225 76\n"     // buy it
+           "110 down 225 76\n112 up 225 76\n";  // 开始
+  }
+  const RunResult run =
+      RunGame(SanitizerEnv(), "--headless --frames 200 --size 450x800 --input " +
+                                  Quote(script.string()) + " --prefs " + Quote(file.string()));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ld::prefs::SqliteStore store(file);
+  ASSERT_TRUE(store.persistent());
+  ld::prefs::PlayerPrefs::SetStore(&store);
+  EXPECT_EQ(store.GetInt("Santa", -1), 1);
+  EXPECT_EQ(store.GetInt("TotalDiamonds"), 110);
+  EXPECT_EQ(store.GetInt("GP"), 1) << "the run started";
+  EXPECT_EQ(ld::prefs::PlayerPrefsX::GetBoolArray("Owned"), (std::vector<bool>{true, true, false}));
+  const std::vector<bool> dresses = ld::prefs::PlayerPrefsX::GetBoolArray("OwnedDresses");
+  ASSERT_GE(dresses.size(), 8u);
+  EXPECT_TRUE(dresses[7]);
+  EXPECT_FALSE(dresses[8]);
+  ld::prefs::PlayerPrefs::SetStore(nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/my_game.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/render.h"
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/services/host_activity.h"
@@ -293,6 +294,27 @@ TEST_F(CharacterScreen, TheBoughtCharacterRunsAndCheersWithItsOutfit) {
   EXPECT_TRUE(figures[1]->activeSelf());
   EXPECT_TRUE(GameManager::instance->_GameOverCharacters[1]->activeSelf());
   EXPECT_EQ(WornBy(1), Outfit(7)) << "the bought outfit is on the run's figure";
+}
+
+TEST_F(CharacterScreen, TheMainScreensModelIsTheSelectedCharacterAndOpensTheScreen) {
+  PlayerPrefs::SetInt("Santa", 2);
+  PlayerPrefsX::SetBoolArray("Owned", {true, false, true});
+  engine_.LoadScene("Main Menu");
+  Step();
+  engine::GameObject* model = engine_.Find("Menu Character");
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(engine_.Find("Menu2_Figure"), nullptr) << "Moko, the stored choice";
+  EXPECT_EQ(engine_.Find("Menu0_Figure"), nullptr);
+  const glm::vec3 at = engine::Camera::main()->WorldToScreenPoint(model->transform().position() +
+                                                                  glm::vec3(0.0f, 1.2f, 0.0f));
+  engine_.input().PressPrimary({at.x, at.y});
+  Step();
+  engine_.input().ReleasePrimary({at.x, at.y});
+  Step(5);
+  EXPECT_EQ(Current(), MenuScreen::Main) << "a fifth of a second later";
+  Step(12);
+  EXPECT_EQ(Current(), MenuScreen::Characters);
+  EXPECT_FALSE(model->activeSelf()) << "the screen's own models stand there now";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "scenes/main_menu/leaderboard_screen.h"
 #include "scenes/main_menu/main_menu_placeholder.h"
 #include "scenes/main_menu/main_screen.h"
+#include "scenes/main_menu/menu_character_model.h"
 #include "scenes/main_menu/menu_screen_switcher.h"
 #include "scenes/main_menu/missions_screen.h"
 #include "scenes/main_menu/settings_screen.h"
@@ -74,6 +75,9 @@ void BuildMainMenu() {
   screen(MenuScreen::Settings) = settingsScreen.frame.root;
   screen(MenuScreen::Exit) = exit.root;
 
+  // The selected character on the main screen, a 3D button into the character screen; that
+  // screen shows its own models in its place.
+  characters.selection->hiddenWhileOpen = &BuildMenuCharacterModel(switcher);
   main.start->AddListener(menu, "PlayGame");
   main.developer->AddListener(menu, "OpenSample");
   exit.confirm->AddListener(menu, "Quit");
