@@ -210,3 +210,63 @@ for size in 450x800 720x1280; do
     cat "$out/$name-$size-vision.log"
   done
 done
+
+# The character screen and a run with each character. Saves seeded with gems (sqlite3, in the same
+# table the game keeps) let the scripts of scripts/shots/characters/ buy: each character owned and
+# not, an outfit tried on, the gem shop of a player short of gems, then the second character bought
+# and run with (run, jump, roll, game over), then the third.
+#
+# name                 frames  script  (saves: "fresh" has no gems, "rich" 1000)
+readonly CHARACTER_MENU_SET=(
+  "fresh menu-char-shop 110 buy.txt"
+  "rich menu-char-dash 70 open.txt"
+  "rich menu-char-juno 90 next.txt"
+  "rich menu-char-moko 140 next2.txt"
+  "rich menu-char-outfit 70 outfit.txt"
+  "rich menu-char-juno-owned 110 buy.txt"
+  "run juno"
+  "rich menu-char-moko-owned 110 buy.txt"
+  "run moko"
+)
+
+# Copies a saves file with its write-ahead log, if it has one.
+copy_saves() {
+  rm -f "$2" "$2-wal" "$2-shm"
+  cp "$1" "$2"
+  if [[ -f "$1-wal" ]]; then cp "$1-wal" "$2-wal"; fi
+}
+
+for size in 450x800 720x1280; do
+  for kind in fresh rich; do
+    db="$out/prefs-char-$kind-$size.db"
+    rm -f "$db" "$db-wal" "$db-shm"
+    gems=0
+    [[ "$kind" == rich ]] && gems=1000
+    sqlite3 "$db" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,
+                   value INTEGER NOT NULL); INSERT INTO prefs VALUES ('TotalDiamonds', 0, $gems);"
+  done
+  for entry in "${CHARACTER_MENU_SET[@]}"; do
+    read -r kind name frames script <<<"$entry"
+    if [[ "$kind" == run ]]; then
+      # A run with the character just bought: its own saves, copied so the run changes nothing.
+      db="$out/prefs-char-run-$size.db"
+      rm -f "$db" "$db-wal" "$db-shm"
+      copy_saves "$out/prefs-char-rich-$size.db" "$db"
+      shoot "$name-run" "$size" --scene "Game Play" --frames 300 --seed 17 --size "$size" \
+        --prefs "$db" --bot
+      for move in "jump 56 jump.txt" "roll 49 roll.txt" "over 190 crash.txt"; do
+        read -r shot count input <<<"$move"
+        copy_saves "$out/prefs-char-rich-$size.db" "$db"
+        shoot "$name-$shot" "$size" --scene "Game Play" --frames "$count" --seed 1 \
+          --size "$size" --prefs "$db" --input "$shots/$input"
+      done
+      rm -f "$db" "$db-wal" "$db-shm" "$out/last-run.txt"
+      continue
+    fi
+    scaled="$out/$name-$size.input"
+    scaled_script "$shots/characters/$script" "${size%x*}" "${size#*x}" >"$scaled"
+    shoot "$name" "$size" --scene "Main Menu" --frames "$frames" --seed 1 --size "$size" \
+      --prefs "$out/prefs-char-$kind-$size.db" --input "$scaled"
+  done
+  rm -f "$out"/prefs-char-*-"$size".db*
+done
