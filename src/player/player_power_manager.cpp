@@ -1,6 +1,8 @@
 #include "player/player_power_manager.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "core/game_manager.h"
 #include "core/game_play_gui.h"
@@ -67,6 +69,12 @@ float Duration(float GameManager::*field) {
   return GameManager::instance ? GameManager::instance->*field : 0.0f;
 }
 
+// A debug line for each power-up taken, with its frame, to find it again in a recorded session.
+void LogTaken(std::string_view what) {
+  engine::Log("PlayerPowerManager",
+              std::string(what) + " at frame " + std::to_string(engine::Time::frameCount()));
+}
+
 void FreePowerUpSlot() {
   if (PowerUpGenerator::instance) PowerUpGenerator::instance->isPowerOnScreen = false;
 }
@@ -91,6 +99,7 @@ void PlayerPowerManager::RefillBar() {
 
 void PlayerPowerManager::EnableMagnet() {
   ++tally_.magnets;
+  LogTaken("magnet");
   PlayerScript* runner = PlayerScript::instance;
   // In the air the flight's clip stays: the magnet's run clip comes with the landing.
   if (!isJetpackEnabled) PlayClip(runner, "RunMagnet_d1");
@@ -112,6 +121,7 @@ void PlayerPowerManager::DisableMagnet() {
 
 void PlayerPowerManager::EnableJetPack() {
   ++tally_.jetPacks;
+  LogTaken("jetpack");
   StartFlight(Flight::JetPack);
 }
 void PlayerPowerManager::DisableJetPack() {
@@ -119,6 +129,7 @@ void PlayerPowerManager::DisableJetPack() {
 }
 void PlayerPowerManager::EnableBoomStick() {
   ++tally_.boomSticks;
+  LogTaken("boom stick");
   StartFlight(Flight::BoomStick);
 }
 void PlayerPowerManager::DisableBoomStick() {
@@ -126,6 +137,7 @@ void PlayerPowerManager::DisableBoomStick() {
 }
 void PlayerPowerManager::EnableUnicorn() {
   ++tally_.unicorns;
+  LogTaken("unicorn");
   StartFlight(Flight::Unicorn);
 }
 void PlayerPowerManager::DisableUnicron() {
@@ -187,6 +199,7 @@ void PlayerPowerManager::EndFlight(Flight kind) {
 
 void PlayerPowerManager::Enable_Multiplier() {
   ++tally_.multipliers;
+  LogTaken("score multiplier");
   isScoreMultiplierEnabled = true;
   RefillBar();
   CancelInvoke("Disable_Multiplier");
@@ -201,6 +214,7 @@ void PlayerPowerManager::Disable_Multiplier() {
 
 void PlayerPowerManager::OnAlphabetPick(int index) {
   ++tally_.letters;
+  LogTaken("letter " + std::to_string(index));
   if (_DailyChallengeManager::Instance)
     _DailyChallengeManager::Instance->UpdateIndexValue(index);
   else

@@ -6,10 +6,10 @@
 namespace ld::scenes {
 
 void BuildRunWordRow(engine::Transform* hud) {
-  // Below the score, the power-up bar and the counters, small enough to leave the track clear.
-  constexpr float kScale = 0.72f;
+  // Under the coin and gem counters, over the sky: small enough to leave the track ahead clear.
+  constexpr float kScale = 0.55f;
   auto& place =
-      ui::Element("Run Daily Word", hud, ui::kTop, {0, -300}, {600 * kScale, 120 * kScale});
+      ui::Element("Run Daily Word", hud, ui::kTopRight, {-22, -194}, {600 * kScale, 120 * kScale});
   BuildDailyWordPanel(&place.transform(), kScale);
 }
 

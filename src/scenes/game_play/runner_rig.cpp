@@ -179,8 +179,10 @@ engine::GameObject& AddCoinCollector(engine::Transform* runner) {
   auto& volume = reach.AddComponent<engine::Collider>();
   volume.isTrigger = true;
   volume.dynamic = true;
-  volume.center = {0.0f, 2.0f, 2.0f};
-  volume.size = {10.0f, 6.0f, 12.0f};
+  // The magnet's reach: all three lanes, from just behind the runner to well ahead, so that the
+  // pulled coins are seen streaming in rather than snapping to the runner.
+  volume.center = {0.0f, 2.0f, 12.0f};
+  volume.size = {10.0f, 6.0f, 32.0f};
   return reach;
 }
 
