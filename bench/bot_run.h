@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/player_prefs.h"
+#include "player/player_power_manager.h"
 #include "player/player_script.h"
 #include "scenes/game_play/game_play_scene.h"
 #include "track/autopilot.h"
@@ -84,10 +85,43 @@ class BotRun {
   engine::Engine& engine() { return *engine_; }
   const Autopilot* bot() const { return bot_; }
 
+  // Keeps the magnet, the score multiplier and a flight running, as if the runner took each again
+  // as it ran out; the flights take turns. True when it started one (the frame that follows has a
+  // pickup's work in it).
+  bool KeepPowerUpsOn() {
+    PlayerPowerManager* power = PlayerPowerManager::instance;
+    if (!power) return false;
+    bool started = false;
+    if (!power->isMagnetEnabled) {
+      power->EnableMagnet();
+      started = true;
+    }
+    if (!power->isScoreMultiplierEnabled) {
+      power->Enable_Multiplier();
+      started = true;
+    }
+    if (!power->isJetpackEnabled && !power->isJetPackJustTurnedOff) {
+      switch (nextFlight_++ % 3) {
+        case 0:
+          power->EnableJetPack();
+          break;
+        case 1:
+          power->EnableBoomStick();
+          break;
+        default:
+          power->EnableUnicorn();
+          break;
+      }
+      started = true;
+    }
+    return started;
+  }
+
  private:
   prefs::MemoryStore store_;
   std::unique_ptr<engine::Engine> engine_;
   Autopilot* bot_ = nullptr;
+  int nextFlight_ = 0;
 };
 
 }  // namespace ld::bench

@@ -28,6 +28,7 @@ void StartWarmRun(BotRun& run) {
 
 void BM_RunFrame(benchmark::State& state) {
   ld::engine::LogSilencer quiet;
+  const bool powerUps = state.range(0) == 1;
   BotRun run(kSeed);
   StartWarmRun(run);
   long long frames = 0, making = 0, restarts = 0;
@@ -38,6 +39,11 @@ void BM_RunFrame(benchmark::State& state) {
       state.PauseTiming();
       StartWarmRun(run);
       ++restarts;
+      state.ResumeTiming();
+    }
+    if (powerUps) {
+      state.PauseTiming();
+      run.KeepPowerUpsOn();
       state.ResumeTiming();
     }
     const ld::bench::NewestObjects newest(run.engine());
@@ -59,7 +65,8 @@ void BM_RunFrame(benchmark::State& state) {
   state.counters["frames_making_objects_per_1k"] = 1000.0 * perFrame(static_cast<double>(making));
   state.counters["restarts"] = static_cast<double>(restarts);
 }
-BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+// powerups:1 keeps the magnet, the score multiplier and a flight running all along.
+BENCHMARK(BM_RunFrame)->ArgName("powerups")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

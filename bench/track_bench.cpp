@@ -7,6 +7,8 @@
 //   BM_SteadyRunFrame         one frame of a run that has gone on for a minute; the counters give
 //                             the frame times' median, 99th percentile and worst, measured frame
 //                             by frame, and the heap allocations per frame
+//     /powerups:1             the same with the magnet, the score multiplier and a flight always
+//                             running (each taken again as it ends, the flights in turn)
 //
 //   track_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -89,6 +91,7 @@ double Percentile(const std::vector<double>& sorted, double p) {
 
 void BM_SteadyRunFrame(benchmark::State& state) {
   ld::engine::LogSilencer quiet;
+  const bool powerUps = state.range(0) == 1;
   BotRun run(kSeed);
   const auto startWarm = [&run] {
     run.StartRun();
@@ -104,6 +107,11 @@ void BM_SteadyRunFrame(benchmark::State& state) {
       state.PauseTiming();
       startWarm();
       ++restarts;
+      state.ResumeTiming();
+    }
+    if (powerUps) {
+      state.PauseTiming();
+      run.KeepPowerUpsOn();
       state.ResumeTiming();
     }
     const unsigned long long before = ld::bench::Allocations();
@@ -122,7 +130,12 @@ void BM_SteadyRunFrame(benchmark::State& state) {
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["restarts"] = static_cast<double>(restarts);
 }
-BENCHMARK(BM_SteadyRunFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_SteadyRunFrame)
+    ->ArgName("powerups")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

@@ -270,3 +270,69 @@ for size in 450x800 720x1280; do
   done
   rm -f "$out"/prefs-char-*-"$size".db*
 done
+
+# Power-ups and the daily word, on a fixed local date (--now). "fresh": a store of its own for the
+# shot; "done": a copy of a store in which a first headless run (seed 4) has collected the whole
+# day's word, so that every power-up slot gets a power-up and the menu shows the countdown; "rich":
+# a fresh store holding the coins for every upgrade level.
+#
+# name            scene  frames seed store  driver
+# letter          a letter of the day's word standing in the runner's lane ahead
+# word-row        the run's word row just after the first letter: one green, the rest grey
+# magnet          the magnet in hand, coins streaming in from ahead
+# jetpack         the jetpack flight at its height
+# boom-stick      the boom stick ride (the runner's body hidden, the rider on the board)
+# unicorn         the unicorn ride
+# coin-line       the flight's line of coins in the sky ahead
+# menu-word       the main menu's word row after that run
+# menu-timer      the main menu's countdown once the word is complete
+# upgrades-full   the upgrades screen with every track bought to its last level
+# no-coins        the not-enough-coins notice on the upgrades screen
+readonly NOW="2026-12-24T18:00:00"
+readonly POWER_SET=(
+  "letter play 798 1 fresh bot"
+  "word-row play 835 1 fresh bot"
+  "magnet play 845 8 done bot"
+  "jetpack play 905 4 done bot"
+  "boom-stick play 905 31 done bot"
+  "unicorn play 905 7 done bot"
+  "coin-line play 980 24 done bot"
+  "menu-word menu 40 4 partial -"
+  "menu-timer menu 40 1 done -"
+  "upgrades-full menu 130 1 rich upgrades-full.txt"
+  "no-coins menu 40 1 fresh no-coins.txt"
+)
+seed_tool="$build/bench/prefs_tool"
+for size in 450x800 720x1280; do
+  done_prefs="$out/prefs-done-$size.db"
+  partial_prefs="$out/prefs-partial-$size.db"
+  rm -f "$done_prefs"* "$partial_prefs"*
+  "$game" --headless --scene "Game Play" --bot --seed 4 --frames 3020 --now "$NOW" \
+    --prefs "$done_prefs" >"$out/prep-done-$size.log" 2>&1
+  "$game" --headless --scene "Game Play" --bot --seed 1 --frames 835 --now "$NOW" \
+    --prefs "$partial_prefs" >"$out/prep-partial-$size.log" 2>&1
+  for shot in "${POWER_SET[@]}"; do
+    read -r name scene frames seed store driver <<<"$shot"
+    prefs="$out/prefs-$name-$size.db"
+    rm -f "$prefs"*
+    case "$store" in
+      done) cp "$done_prefs" "$prefs" ;;
+      partial) cp "$partial_prefs" "$prefs" ;;
+      rich) "$seed_tool" "$prefs" int TotalCoins 46500 ;;
+    esac
+    args=(--frames "$frames" --seed "$seed" --size "$size" --prefs "$prefs" --now "$NOW")
+    if [[ "$scene" == play ]]; then args+=(--scene "Game Play"); else args+=(--scene "Main Menu"); fi
+    case "$driver" in
+      bot) args+=(--bot) ;;
+      -) ;;
+      *)
+        scaled="$out/$name-$size.input"
+        scaled_script "$shots/menu/$driver" "${size%x*}" "${size#*x}" >"$scaled"
+        args+=(--input "$scaled")
+        ;;
+    esac
+    shoot "$name" "$size" "${args[@]}"
+    rm -f "$prefs"*
+  done
+  rm -f "$done_prefs"* "$partial_prefs"*
+done

@@ -81,6 +81,8 @@ void _DailyChallengeManager::Init_Challenge() {
   // A store written before the year was kept compares the day of the year alone.
   const std::int32_t lastYear = prefs::PlayerPrefs::GetInt(kLastYearKey, currentYear_);
   if (currentDay == lastDay && lastYear == currentYear_) {
+    if (!prefs::PlayerPrefs::HasKey(kLastYearKey))
+      prefs::PlayerPrefs::SetInt(kLastYearKey, lastYear);
     // The same day keeps its word; a stored index outside the list still names one of its words.
     const std::int32_t wrapped = Wrap(currentChallenge, _AllWords.size());
     if (wrapped != currentChallenge) {

@@ -111,7 +111,7 @@ UpgradesScreen BuildUpgradesScreen(engine::Transform* canvas, MenuScreenSwitcher
   store.coinsText = screen.frame.coins;
 
   auto& notice =
-      Panel("Not Enough Coins", content, kCenter, {0, 60}, {560, 150}, Rgb(0xb91c1c, 0.97f), 32);
+      Panel("Not Enough Coins", content, kCenter, {0, 60}, {560, 150}, Rgb(0xb91c1c), 32);
   Label("Notice Text", &notice.transform(), kCenter, {0, 18}, {540, 60}, "NOT ENOUGH COINS", 44,
         style::kText, TextAnchor::MiddleCenter, true);
   Label("Notice Hint", &notice.transform(), kCenter, {0, -36}, {540, 40},
