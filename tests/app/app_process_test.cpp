@@ -475,7 +475,7 @@ TEST(AppHeadless, ABotSessionReplaysToTheSameStoreAndTheSameEnd) {
   const fs::path live = TempDir() / "bot-live.db", again = TempDir() / "bot-again.db";
   for (const fs::path& f : {live, again}) fs::remove(f);
   const Output first =
-      RunGameWithOutput("--headless --scene 'Game Play' --bot --seed 3 --frames 7000 --record " +
+      RunGameWithOutput("--headless --scene 'Game Play' --bot --seed 7 --frames 7000 --record " +
                         Quote(recording.string()) + " --prefs " + Quote(live.string()));
   ASSERT_EQ(first.exitCode, 0);
   const Output second =
