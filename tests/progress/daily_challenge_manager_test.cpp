@@ -127,8 +127,9 @@ TEST_F(DailyWord, TheWordMovesOnOncePerDayPlayedAndTheYearCounts) {
     Open(day.at);
     EXPECT_EQ(m().currentChallenge, day.word);
     EXPECT_EQ(m().IsAlphabetPicked[0], day.keepsLetters);
-    if (day.keepsLetters)
+    if (day.keepsLetters) {
       EXPECT_EQ(m().DailyChallengeText_Image[0]->sprite, m().word->GreenAlphabet[0]);
+    }
     m().UpdateIndexValue(0);
   }
   // After the last word of the list comes the first; a completed word gives way on the next day.
