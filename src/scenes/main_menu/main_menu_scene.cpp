@@ -46,9 +46,6 @@ void BuildMainMenu() {
     kit::Shape("Rail", &stage.transform(), engine::MeshShape::Box, {x, 0.05f, 40},
                {0.15f, 0.1f, 100}, rail);
 
-  // The saved data first: the screens' components read it from their start.
-  engine::CreateObject("DataManager").AddComponent<DataManager>();
-
   // One canvas, one panel per screen; the switcher shows one at a time.
   engine::GameObject& canvas = ui::RootCanvas("Canvas");
   engine::Transform* ct = &canvas.transform();
