@@ -433,7 +433,8 @@ int RandomInput(const Options& o) {
       engine.LoadScene(scene);
       std::mt19937_64 random(o.seed);
       std::uniform_real_distribution<float> x(-200.0f, 920.0f), y(-200.0f, 1480.0f);
-      std::uniform_real_distribution<float> dt(0.0f, 0.25f);
+      // Frame times as a script may give them: 0 to 10 s (the engine clamps long ones).
+      std::uniform_real_distribution<float> dt(0.0f, 0.25f), longDt(0.25f, 10.0f);
       auto& input = engine.input();
       int away = 0, reloads = 0;
       for (long f = 0; f < framesPerScene; ++f) {
@@ -459,7 +460,10 @@ int RandomInput(const Options& o) {
             break;
         }
         // Mostly steady frames, some long ones, some of no time at all.
-        const float step = random() % 8 == 0 ? dt(random) : random() % 50 == 0 ? 0.0f : 1 / 60.0f;
+        const float step = random() % 8 == 0     ? dt(random)
+                           : random() % 200 == 0 ? longDt(random)
+                           : random() % 50 == 0  ? 0.0f
+                                                 : 1 / 60.0f;
         engine.Step(step);  // presses may lead to other scenes: those get the input too
         // Back in the drill's scene after a while elsewhere (the back key leaves a run).
         away = engine.activeSceneName() == scene ? 0 : away + 1;
