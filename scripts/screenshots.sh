@@ -72,6 +72,7 @@ readonly MENU_SET=(
   "menu-leaderboard 40 leaderboard.txt"
   "menu-settings 40 settings.txt"
   "menu-exit 80 exit.txt"
+  "menu-focus 40 focus.txt"
 )
 
 # Runs the game for one shot, writing OUT_DIR/NAME-SIZE.png and its log; a failure ends the set.

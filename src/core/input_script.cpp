@@ -128,6 +128,29 @@ InputScript InputScript::Parse(std::string_view text) {
         continue;
       }
       event.kind = InputEventKind::Back;
+    } else if (verb == "nav") {
+      int x = 0, y = 0;
+      if (args != 2 || !ParseNumber(words[2], x) || !ParseNumber(words[3], y) || x < -1 || x > 1 ||
+          y < -1 || y > 1) {
+        fail("expected a direction X Y, each -1, 0 or 1");
+        continue;
+      }
+      event.kind = InputEventKind::Navigate;
+      event.position = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (verb == "tab") {
+      int step = 0;
+      if (args != 1 || !ParseNumber(words[2], step) || (step != 1 && step != -1)) {
+        fail("expected 1 or -1");
+        continue;
+      }
+      event.kind = InputEventKind::Tab;
+      event.value = step;
+    } else if (verb == "submit") {
+      if (args != 0) {
+        fail("\"submit\" takes no arguments");
+        continue;
+      }
+      event.kind = InputEventKind::Submit;
     } else if (verb == "dt") {
       if (args != 1 || !ParseFinite(words[2], a) || a < 0.0 || a > 10.0) {
         fail("expected a frame time in seconds from 0 to 10");
@@ -153,7 +176,8 @@ InputScript InputScript::Parse(std::string_view text) {
       event.kind = InputEventKind::Size;
       event.position = {static_cast<float>(w), static_cast<float>(h)};
     } else {
-      fail("unknown event \"" + Shown(verb, 16) + "\" (down, up, move, back, dt, seed, size)");
+      fail("unknown event \"" + Shown(verb, 16) +
+           "\" (down, up, move, back, nav, tab, submit, dt, seed, size)");
       continue;
     }
     script.events.push_back(event);
@@ -212,6 +236,16 @@ std::string InputScript::Serialize() const {
       case InputEventKind::Back:
         out += " back";
         break;
+      case InputEventKind::Navigate:
+        out += " nav " + std::to_string(static_cast<int>(e.position.x)) + " " +
+               std::to_string(static_cast<int>(e.position.y));
+        break;
+      case InputEventKind::Tab:
+        out += " tab " + std::to_string(static_cast<int>(e.value));
+        break;
+      case InputEventKind::Submit:
+        out += " submit";
+        break;
       case InputEventKind::FrameTime:
         out += " dt " + Number(e.value);
         break;
@@ -263,6 +297,15 @@ float InputScriptPlayer::Apply(int frame, engine::InputState& input, float defau
       case InputEventKind::Back:
         input.PressBack();
         break;
+      case InputEventKind::Navigate:
+        input.Navigate(glm::ivec2(e.position));
+        break;
+      case InputEventKind::Tab:
+        input.NavigateNext(static_cast<int>(e.value));
+        break;
+      case InputEventKind::Submit:
+        input.Submit();
+        break;
       case InputEventKind::FrameTime:
         dt = static_cast<float>(e.value);
         break;
@@ -306,6 +349,9 @@ void InputScriptRecorder::RecordFrame(int frame, const engine::InputState& input
   }
   lastPointer_ = input.pointer;
   if (input.backPressed) add(InputEventKind::Back);
+  if (input.navigate != glm::ivec2(0)) add(InputEventKind::Navigate, glm::vec2(input.navigate));
+  if (input.navigateNext != 0) add(InputEventKind::Tab, {}, input.navigateNext);
+  if (input.submitPressed) add(InputEventKind::Submit);
 }
 
 bool InputScriptRecorder::Save(const std::string& path) const {

@@ -6,6 +6,9 @@
 //   FRAME move X Y     pointer moves while held
 //   FRAME up X Y       primary pointer goes up at (X, Y)
 //   FRAME back         the back key (Escape)
+//   FRAME nav X Y      a key or gamepad step of the menus' focus (X, Y each -1, 0 or 1, y up)
+//   FRAME tab N        Tab (1) or Shift+Tab (-1) through the menus' buttons
+//   FRAME submit       Enter or A: the focused button is pressed
 //   FRAME dt SECONDS   the frame time of that frame (recorded sessions; otherwise the fixed step)
 //   0 seed N           the random seed the session ran with
 //   0 size W H         the screen size the session ran at
@@ -23,7 +26,7 @@
 
 namespace ld {
 
-enum class InputEventKind { Down, Move, Up, Back, FrameTime, Seed, Size };
+enum class InputEventKind { Down, Move, Up, Back, FrameTime, Seed, Size, Navigate, Tab, Submit };
 
 struct InputEvent {
   int frame = 0;

@@ -143,6 +143,25 @@ TEST_F(Focus, AFocusedButtonThatGoesAwayHandsTheFocusToWhatIsLeft) {
   EXPECT_TRUE(ui().focusVisible()) << "a player steering by keys keeps a visible focus";
 }
 
+TEST_F(Focus, SidewaysOnAFocusedSliderMovesItsValueUpAndDownMoveOn) {
+  auto& rt = engine_.CreateObject("S", &canvas_->transform()).AddComponent<RectTransform>();
+  rt.Place({0, 0}, {100, 100}, {400, 80});
+  Slider& slider = rt.gameObject().AddComponent<Slider>();
+  slider.SetValue(0.5f);
+  engine_.Step(0.02f);
+  Key({0, -1});
+  Key({0, -1});
+  Key({0, -1});
+  ASSERT_EQ(ui().focused(), &slider);
+  Key({1, 0});
+  EXPECT_NEAR(slider.value(), 0.6f, 1e-5f);
+  for (int i = 0; i < 8; ++i) Key({-1, 0});
+  EXPECT_EQ(slider.value(), 0.0f) << "held at its end";
+  EXPECT_EQ(ui().focused(), &slider) << "sideways keeps the focus on it";
+  Key({0, 1});
+  EXPECT_EQ(ui().focused(), c_);
+}
+
 TEST_F(Focus, TogglesTakeTheFocusAndFlipOnEnter) {
   auto& rt = engine_.CreateObject("T", &canvas_->transform()).AddComponent<RectTransform>();
   rt.Place({0, 0}, {100, 100}, {200, 100});

@@ -158,6 +158,7 @@ class Toggle : public Component {
 class Slider : public Component {
  public:
   bool interactable = true;
+  bool focusable = true;  // as Button::focusable; left and right move a focused slider by a tenth
   float minValue = 0.0f;
   float maxValue = 1.0f;
   std::vector<UITarget> onValueChanged;  // called by name on every change

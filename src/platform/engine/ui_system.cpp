@@ -73,6 +73,8 @@ const RectTransform* FocusRect(Component& c) {
     if (!b->interactable || !b->focusable) return nullptr;
   } else if (auto* t = dynamic_cast<Toggle*>(&c)) {
     if (!t->interactable || !t->focusable) return nullptr;
+  } else if (auto* s = dynamic_cast<Slider*>(&c)) {
+    if (!s->interactable || !s->focusable) return nullptr;
   } else {
     return nullptr;
   }
@@ -181,7 +183,12 @@ void UISystem::Navigate(const InputState& input) {
   }
   const std::size_t index = static_cast<std::size_t>(at - s.targets.begin());
   const std::size_t count = s.targets.size();
-  if (input.navigateNext != 0) {
+  auto* slider = dynamic_cast<Slider*>(s.focused.get());
+  if (slider && input.navigate.x != 0 && input.navigate.y == 0) {
+    // Sideways on a slider moves its value, not the focus.
+    slider->SetValue(slider->value() + static_cast<float>(input.navigate.x) *
+                                           (slider->maxValue - slider->minValue) * 0.1f);
+  } else if (input.navigateNext != 0) {
     const std::size_t step = input.navigateNext > 0 ? 1 : count - 1;
     s.focused = s.targets[(index + step) % count];
   } else if (input.navigate != glm::ivec2(0)) {

@@ -210,6 +210,9 @@ void UiRenderer::DrawTree(engine::Transform& node, bool isRoot, float canvasScal
   if (const auto* rectTransform = object.GetComponent<engine::RectTransform>()) {
     const engine::UIRect rect = rectTransform->screenRect();
     if (rect.width > 0.0f && rect.height > 0.0f) {
+      // A focused element without an image of its own (a slider) gets its ring here.
+      if (focus_ && &focus_->gameObject() == &object && !object.GetComponent<engine::Image>())
+        DrawFocusRing(rect, 0.0f, canvasScale);
       if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled())
         DrawImage(*image, rect, canvasScale, textures);
       if (const auto* label = object.GetComponent<engine::Text>();
@@ -228,7 +231,7 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UIRect& rec
       button && button->enabled() && button->pressed())
     color = glm::vec4(glm::vec3(color) * 0.75f, color.a);
   if (focus_ && &focus_->gameObject() == &image.gameObject())
-    DrawFocusRing(image, rect, canvasScale);
+    DrawFocusRing(rect, image.cornerRadius * canvasScale, canvasScale);
   if (color.a <= 0.0f) return;
   const float fill = image.fillAmount();
   const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
@@ -275,12 +278,10 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UIRect& rec
   Submit(scratch_, color, texture, rect, radius);
 }
 
-void UiRenderer::DrawFocusRing(const engine::Image& image, const engine::UIRect& rect,
-                               float canvasScale) {
+void UiRenderer::DrawFocusRing(const engine::UIRect& rect, float cornerRadius, float canvasScale) {
   // A bright rim around the focused button, drawn under it: a dark band then a light one, so it
   // reads over a pale panel and over the sky alike.
-  const float radius =
-      std::min(image.cornerRadius * canvasScale, std::min(rect.width, rect.height) * 0.5f);
+  const float radius = std::min(cornerRadius, std::min(rect.width, rect.height) * 0.5f);
   const float bands[2] = {9.0f, 5.0f};
   const glm::vec4 colors[2] = {glm::vec4(0.05f, 0.05f, 0.1f, 0.9f),
                                glm::vec4(1.0f, 0.85f, 0.2f, 1.0f)};

@@ -46,7 +46,7 @@ class UiRenderer {
                 TextCache* text);
   void DrawImage(const engine::Image& image, const engine::UIRect& rect, float canvasScale,
                  TextureCache& textures);
-  void DrawFocusRing(const engine::Image& image, const engine::UIRect& rect, float canvasScale);
+  void DrawFocusRing(const engine::UIRect& rect, float cornerRadius, float canvasScale);
   void DrawText(const engine::Text& label, const engine::UIRect& rect, float canvasScale,
                 TextCache& text);
   void Submit(const std::vector<Vertex>& vertices, const glm::vec4& color, GLuint texture,
