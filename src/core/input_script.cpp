@@ -151,6 +151,19 @@ InputScript InputScript::Parse(std::string_view text) {
         continue;
       }
       event.kind = InputEventKind::Submit;
+    } else if (verb == "pause") {
+      if (args != 0) {
+        fail("\"pause\" takes no arguments");
+        continue;
+      }
+      event.kind = InputEventKind::Pause;
+    } else if (const auto app = engine::AppEventFromString(verb)) {
+      if (args != 0) {
+        fail(std::string(verb).append(" takes no arguments"));
+        continue;
+      }
+      event.kind = InputEventKind::App;
+      event.app = *app;
     } else if (verb == "dt") {
       if (args != 1 || !ParseFinite(words[2], a) || a < 0.0 || a > 10.0) {
         fail("expected a frame time in seconds from 0 to 10");
@@ -177,7 +190,7 @@ InputScript InputScript::Parse(std::string_view text) {
       event.position = {static_cast<float>(w), static_cast<float>(h)};
     } else {
       fail("unknown event \"" + Shown(verb, 16) +
-           "\" (down, up, move, back, nav, tab, submit, dt, seed, size)");
+           "\" (the verbs are listed under --input in the README)");
       continue;
     }
     script.events.push_back(event);
@@ -221,7 +234,8 @@ InputScript InputScript::Load(const std::string& path) {
 
 std::string InputScript::Serialize() const {
   std::string out =
-      "# Lane Dash input script: FRAME down|move|up X Y, FRAME back, FRAME dt SECONDS\n";
+      "# Lane Dash input script: FRAME down|move|up X Y, FRAME back|pause, FRAME focus-lost|"
+      "focus-gained|background|foreground, FRAME dt SECONDS\n";
   for (const InputEvent& e : events) {
     out += std::to_string(e.frame);
     switch (e.kind) {
@@ -245,6 +259,13 @@ std::string InputScript::Serialize() const {
         break;
       case InputEventKind::Submit:
         out += " submit";
+        break;
+      case InputEventKind::Pause:
+        out += " pause";
+        break;
+      case InputEventKind::App:
+        out += ' ';
+        out += engine::ToString(e.app);
         break;
       case InputEventKind::FrameTime:
         out += " dt " + Number(e.value);
@@ -306,6 +327,12 @@ float InputScriptPlayer::Apply(int frame, engine::InputState& input, float defau
       case InputEventKind::Submit:
         input.Submit();
         break;
+      case InputEventKind::Pause:
+        input.PressPause();
+        break;
+      case InputEventKind::App:
+        input.PushAppEvent(e.app);
+        break;
       case InputEventKind::FrameTime:
         dt = static_cast<float>(e.value);
         break;
@@ -352,6 +379,11 @@ void InputScriptRecorder::RecordFrame(int frame, const engine::InputState& input
   if (input.navigate != glm::ivec2(0)) add(InputEventKind::Navigate, glm::vec2(input.navigate));
   if (input.navigateNext != 0) add(InputEventKind::Tab, {}, input.navigateNext);
   if (input.submitPressed) add(InputEventKind::Submit);
+  if (input.pausePressed) add(InputEventKind::Pause);
+  for (int i = 0; i < input.appEventCount; ++i) {
+    add(InputEventKind::App);
+    script_.events.back().app = input.appEvents[static_cast<std::size_t>(i)];
+  }
 }
 
 bool InputScriptRecorder::Save(const std::string& path) const {

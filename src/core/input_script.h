@@ -9,6 +9,10 @@
 //   FRAME nav X Y      a key or gamepad step of the menus' focus (X, Y each -1, 0 or 1, y up)
 //   FRAME tab N        Tab (1) or Shift+Tab (-1) through the menus' buttons
 //   FRAME submit       Enter or A: the focused button is pressed
+//   FRAME pause        the pause key (P)
+//   FRAME focus-lost | focus-gained | background | foreground
+//                      the window loses or regains the focus, the app goes to or comes from the
+//                      background (minimised)
 //   FRAME dt SECONDS   the frame time of that frame (recorded sessions; otherwise the fixed step)
 //   0 seed N           the random seed the session ran with
 //   0 size W H         the screen size the session ran at
@@ -26,13 +30,27 @@
 
 namespace ld {
 
-enum class InputEventKind { Down, Move, Up, Back, FrameTime, Seed, Size, Navigate, Tab, Submit };
+enum class InputEventKind {
+  Down,
+  Move,
+  Up,
+  Back,
+  Pause,
+  App,
+  FrameTime,
+  Seed,
+  Size,
+  Navigate,
+  Tab,
+  Submit
+};
 
 struct InputEvent {
   int frame = 0;
   InputEventKind kind = InputEventKind::Down;
   glm::vec2 position{0.0f};  // Down, Move, Up; Size keeps width and height here
   double value = 0.0;        // FrameTime seconds, Seed
+  engine::AppEvent app = engine::AppEvent::FocusLost;  // App
 };
 
 struct InputScriptError {

@@ -106,9 +106,14 @@ TEST_F(InputMapperTest, KeySwipeWaitsWhileAFingerHoldsThePointer) {
   EXPECT_TRUE(input.primaryPressed);
 }
 
-TEST_F(InputMapperTest, EscapeIsTheBackKeyAndRepeatsAreIgnored) {
+TEST_F(InputMapperTest, EscapeIsTheBackKeyPIsThePauseKeyAndRepeatsAreIgnored) {
   mapper.Handle(Key(SDL_SCANCODE_ESCAPE), input);
   EXPECT_TRUE(input.backPressed);
+  EXPECT_FALSE(input.pausePressed);
+  InputState paused;
+  mapper.Handle(Key(SDL_SCANCODE_P), paused);
+  EXPECT_TRUE(paused.pausePressed);
+  EXPECT_FALSE(paused.backPressed) << "P must not open the main menu's exit panel";
   InputState other;
   SDL_Event repeat = Key(SDL_SCANCODE_LEFT);
   repeat.key.repeat = 1;

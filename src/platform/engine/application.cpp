@@ -72,6 +72,16 @@ bool Application::replaying() {
   return e && e->impl().hooks.replaying;
 }
 
+bool Application::isFocused() {
+  Engine* e = Engine::current();
+  return !e || e->impl().focused;
+}
+
+bool Application::isInBackground() {
+  Engine* e = Engine::current();
+  return e && e->impl().inBackground;
+}
+
 void ScreenCapture::CaptureScreenshot(std::string_view path) {
   Engine::Impl* m = Current("CaptureScreenshot");
   if (!m) return;

@@ -32,6 +32,9 @@ struct Application {
   static bool lastRunAvailable();
   static void WatchLastRun();
   static bool replaying();
+  // As last told to the components (app_events.h); a new engine starts focused, in the foreground.
+  static bool isFocused();
+  static bool isInBackground();
 };
 
 struct ScreenCapture {

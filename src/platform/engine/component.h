@@ -13,6 +13,9 @@
 //   OnTriggerEnter  once per begin of an overlap between one of its object's colliders and another.
 //   OnMouseDown  a pointer press on one of its object's colliders (interface stage).
 //   OnDisable  on deactivation; OnDestroy when destroyed (end of frame, or scene unload).
+//   OnApplicationFocus / OnApplicationPause  when the app loses or regains the focus, goes to or
+//              comes from the background (app_events.h): at the start of the next frame, after a
+//              pending scene load, to the awake, enabled components of active objects.
 // Once Destroy is called on its object, a component gets no more Start, ticks, delayed or
 // repeating calls or routine resumes, though it stays readable (and its Refs full) until the end of
 // that frame.
@@ -96,6 +99,8 @@ class Component : public Object {
   virtual void OnMouseDown() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*inBackground*/) {}
 
   // --- calls by name ---------------------------------------------------------------------------
   virtual std::span<const NamedMethod> NamedMethods() const { return {}; }

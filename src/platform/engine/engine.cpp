@@ -273,6 +273,34 @@ void Engine::Impl::LoadPendingScene() {
   RunStartPhase();
 }
 
+void Engine::Impl::DeliverAppEvents() {
+  for (int i = 0; i < input.appEventCount; ++i) {
+    const AppEvent event = input.appEvents[static_cast<std::size_t>(i)];
+    const bool focusEvent = event == AppEvent::FocusLost || event == AppEvent::FocusGained;
+    const bool on = event == AppEvent::FocusGained || event == AppEvent::EnteredBackground;
+    bool& state = focusEvent ? focused : inBackground;
+    if (state == on) continue;  // nothing changed: the components heard it already
+    state = on;
+    Log(kModule, "application: " + std::string(ToString(event)));
+    // A snapshot: a component may create, activate or destroy objects while it hears the event.
+    std::vector<Component*> listeners;
+    for (GameObject* object : objects) {
+      if (object->destroyPending_ || !object->activeInHierarchy()) continue;
+      for (const auto& c : object->components_)
+        if (c->awoken_ && c->enabled_ && !c->destroyed_) listeners.push_back(c.get());
+    }
+    for (Component* c : listeners) {
+      // One heard earlier may have destroyed or switched off a later one.
+      if (c->destroyed_ || c->owner_->destroyPending_ || !c->isActiveAndEnabled()) continue;
+      if (focusEvent)
+        c->OnApplicationFocus(on);
+      else
+        c->OnApplicationPause(on);
+    }
+    FlushAwake();
+  }
+}
+
 Camera* Engine::Impl::MainCamera() const {
   Camera* first = nullptr;
   for (Camera* cam : cameras) {
@@ -411,6 +439,9 @@ void Engine::Step(float deltaTime) {
 
   // 1. pending scene load
   m.LoadPendingScene();
+
+  // 1b. application events
+  m.DeliverAppEvents();
 
   // 2. physics ticks due on scaled time
   const float fixedDt = t.fixedDeltaTime;

@@ -5,6 +5,7 @@
 //
 // One frame, Step(dt), in this order:
 //   1. pending scene load (destroy what is not kept, build the new scene, Awake, start phase)
+//  1b. application events reported since the last frame (focus, background), in order
 //   2. physics ticks that are due on scaled time (each: start phase, FixedUpdate, trigger contacts)
 //   3. start phase (Start of components not yet started), then Update over a snapshot
 //   4. delayed and repeating calls that are due, in due order

@@ -40,6 +40,8 @@ struct Engine::Impl {
   glm::ivec2 screen{720, 1280};
   PlatformHooks hooks;
   bool quitRequested = false;
+  bool focused = true;
+  bool inBackground = false;
   std::vector<std::string> openedUrls;
   std::vector<std::string> screenshotRequests;
   std::vector<std::function<void()>> endOfFrameHooks;
@@ -119,6 +121,8 @@ struct Engine::Impl {
   void FreeDead();
   void DestroyAll(bool keepKept);
   void LoadPendingScene();
+  // Tells the components of the application events the input holds (stage 1b).
+  void DeliverAppEvents();
   void UpdateVisibility();
   // A press at a screen point that no interface element covers: OnMouseDown on the components of
   // the nearest collider met by the main camera's ray (scene_press.cpp).

@@ -46,6 +46,18 @@ void InputState::Submit() {
   submitPressed = true;
 }
 
+void InputState::PressPause() {
+  pausePressed = true;
+}
+
+void InputState::PushAppEvent(AppEvent event) {
+  if (appEventCount < kMaxAppEvents) {
+    appEvents[static_cast<std::size_t>(appEventCount++)] = event;
+    return;
+  }
+  appEvents[kMaxAppEvents - 1] = event;
+}
+
 void InputState::BeginFrame() {
   navigate = glm::ivec2(0);
   navigateNext = 0;
@@ -54,6 +66,8 @@ void InputState::BeginFrame() {
   primaryReleased = false;
   secondaryPressed = false;
   backPressed = false;
+  pausePressed = false;
+  appEventCount = 0;
 }
 
 namespace {
@@ -95,6 +109,11 @@ glm::vec2 Input::mousePosition() {
 bool Input::GetBackKeyDown() {
   const InputState* in = CurrentInput();
   return in && in->backPressed;
+}
+
+bool Input::GetPauseKeyDown() {
+  const InputState* in = CurrentInput();
+  return in && in->pausePressed;
 }
 
 int Screen::width() {

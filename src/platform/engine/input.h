@@ -2,7 +2,11 @@
 // Pointer and key input as the game reads it. Positions are screen pixels with y pointing up
 // (0,0 at the bottom left). The front end writes an InputState before each frame; keys that mean a
 // swipe on the desktop are turned by the front end into the same press/drag/release a finger makes.
+#include <array>
+
 #include <glm/glm.hpp>
+
+#include "platform/engine/app_events.h"
 
 namespace ld::engine {
 
@@ -18,6 +22,12 @@ struct InputState {
   glm::ivec2 navigate{0};
   int navigateNext = 0;
   bool submitPressed = false;
+  bool pausePressed = false;  // the pause key (P on a keyboard)
+  // Application events reported since the last frame, in order (see app_events.h). More than fit
+  // in one frame keep the first ones and the last one, so the final state is never lost.
+  static constexpr int kMaxAppEvents = 8;
+  std::array<AppEvent, kMaxAppEvents> appEvents{};
+  int appEventCount = 0;
   // Levels.
   bool primaryHeld = false;
   bool secondaryHeld = false;
@@ -36,6 +46,8 @@ struct InputState {
   bool navigationPressed() const {
     return navigate != glm::ivec2(0) || navigateNext != 0 || submitPressed;
   }
+  void PressPause();
+  void PushAppEvent(AppEvent event);
   void BeginFrame();
 };
 
@@ -45,7 +57,8 @@ struct Input {
   static bool GetMouseButtonUp(int button);
   static bool GetMouseButton(int button);
   static glm::vec2 mousePosition();
-  static bool GetBackKeyDown();  // Escape on the desktop, the back key on a phone
+  static bool GetBackKeyDown();   // Escape on the desktop, the back key on a phone
+  static bool GetPauseKeyDown();  // P on the desktop
 };
 
 struct Screen {

@@ -58,6 +58,10 @@ void InputMapper::HandleKey(const SDL_Event& event, engine::InputState& input) {
     case SDL_SCANCODE_AC_BACK:
       input.PressBack();
       break;
+    case SDL_SCANCODE_P:
+    case SDL_SCANCODE_PAUSE:
+      input.PressPause();
+      break;
     case SDL_SCANCODE_LEFT:
     case SDL_SCANCODE_A:
       Direction({-1, 0}, input);

@@ -1,8 +1,9 @@
 #pragma once
 // Turns SDL events into the engine's InputState: mouse and the first touch finger drive the primary
 // pointer (y up, in drawable pixels), the right button is the secondary button, Escape and the
-// phone's back key are the back key, and arrow keys / WASD play a finger's 100-pixel swipe from the
-// screen centre (press one frame, drag and release the next), so the game has a single swipe path.
+// phone's back key are the back key, P and Pause the pause key, and arrow keys / WASD play a
+// finger's 100-pixel swipe from the screen centre (press one frame, drag and release the next), so
+// the game has a single swipe path.
 //
 // Game controllers (SDL's game controller API, opened as they are plugged in) play the same swipes:
 // d-pad or left stick left/right change lane, up or A jumps, down or B rolls, Start is the back key

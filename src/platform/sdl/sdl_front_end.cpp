@@ -12,6 +12,7 @@
 #include "platform/engine/engine_impl.h"
 #include "platform/engine/log.h"
 #include "platform/sdl/app_lifecycle.h"
+#include "platform/sdl/app_event_mapper.h"
 #include "platform/sdl/draw_tally.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/frame_time_overlay.h"
@@ -200,6 +201,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
 
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
+        if (const auto app = AppEventOf(event)) engine.input().PushAppEvent(*app);
         switch (event.type) {
           case SDL_QUIT:
             running = false;

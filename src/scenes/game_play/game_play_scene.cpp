@@ -5,13 +5,13 @@
 #include "audio/run_sounds.h"
 #include "audio/sound_fx_manager.h"
 #include "core/game_manager.h"
-#include "core/run_back_key.h"
 #include "platform/engine/engine.h"
 #include "platform/services/desktop_host.h"
 #include "player/camera_follow_script.h"
 #include "player/swipe_control.h"
 #include "progress/data_manager.h"
 #include "scenes/game_play/game_over_stage.h"
+#include "scenes/game_play/pause_panel.h"
 #include "scenes/game_play/run_hud.h"
 #include "scenes/game_play/runner_rig.h"
 #include "scenes/game_play/scene_kit.h"
@@ -80,6 +80,9 @@ void SetTheSky(engine::Engine& engine) {
 
 void BuildGamePlay() {
   engine::Engine& engine = *engine::Engine::current();
+  // However the run was entered (a restart from a frozen pause included), its clock runs from the
+  // first frame, before any component wakes.
+  engine::Time::SetTimeScale(1.0f);
   SetTheSky(engine);
   sounds::RegisterAll(engine);
 
@@ -128,8 +131,10 @@ void BuildGamePlay() {
   manager._GameOverCharacters = BuildGameOverCharacters(&stageContent.transform());
 
   engine::CreateObject("SwipeControl").AddComponent<SwipeControl>();
-  auto& back = engine::CreateObject("RunBackKey").AddComponent<RunBackKey>();
-  hud.pause->AddListener(back, "LeaveRun");
+  PausePanel pause = BuildPausePanel(*hud.controls);
+  hud.pause->AddListener(*pause.script, "GamePause");
+  for (engine::Button* button : {pause.resume, pause.restart, pause.mainMenu})
+    button->AddListener(fx, "ButtonClickSound");
 
   BuildTrack();
 }

@@ -51,7 +51,10 @@ RunHud BuildRunHud(const char* objectName) {
   engine::Transform* canvas = &root.transform();
 
   // --- in-run HUD ------------------------------------------------------------------------------
-  auto& panel = Stretched("HUD", canvas);
+  // The HUD panel is shown and hidden by the run; its holder by the pause screen.
+  auto& controls = Stretched("In Run Controls", canvas);
+  hud.controls = &controls;
+  auto& panel = Stretched("HUD", &controls.transform());
   gui.hudPanel = &panel;
   engine::Transform* hp = &panel.transform();
 

@@ -8,6 +8,7 @@ namespace ld::scenes {
 
 struct RunHud {
   GamePlayGUI* gui = nullptr;
+  engine::GameObject* controls = nullptr;  // the in-run HUD's holder, hidden by a pause
   engine::Button* pause = nullptr;
   engine::Button* restart = nullptr;
   engine::Button* mainMenu = nullptr;

@@ -1,0 +1,159 @@
+#include "core/pause_screen_script.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/my_game.h"
+#include "platform/engine/application.h"
+#include "platform/engine/input.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/services/analytics_service.h"
+#include "services/advertising_system.h"
+
+namespace ld {
+
+namespace {
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object && object->activeSelf() != active) object->SetActive(active);
+}
+
+bool RunEnded() {
+  return MyGame::gameState == MyGame::GameState::GameOver;
+}
+
+}  // namespace
+
+void PauseScreenScript::Awake() {
+  instance = this;
+}
+
+void PauseScreenScript::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void PauseScreenScript::Start() {
+  instance = this;
+  engine::Time::SetTimeScale(1.0f);
+  SetActive(Hud, true);
+  SetActive(PauseMenu, false);
+  SetActive(countdownPanel, false);
+  SetActive(settingsPanel, false);
+}
+
+void PauseScreenScript::Update() {
+  const bool back = engine::Input::GetBackKeyDown();
+  if (back || engine::Input::GetPauseKeyDown()) {
+    if (paused()) {
+      // The settings panel, when open, is closed first: the pause panel is under it.
+      if (settingsPanel && settingsPanel->activeSelf())
+        SetActive(settingsPanel, false);
+      else
+        GameResume();
+    } else if (RunEnded()) {
+      // Nothing left to pause: the back key leaves, as the game-over panel's main-menu button does.
+      if (back) engine::SceneManager::LoadScene("Main Menu");
+    } else {
+      GamePause();
+    }
+  }
+  if (countingDown()) {
+    countdownLeft_ -= engine::Time::unscaledDeltaTime();
+    if (countdownLeft_ > 0.0f)
+      ShowCountdown();
+    else
+      EndCountdown();
+  }
+}
+
+void PauseScreenScript::GamePause() {
+  AdvertisingSystem::ADShowNative();
+  services::RecordDesignEvent("Game Pause ");
+  pausedByTheApp_ = false;
+  Freeze();
+}
+
+void PauseScreenScript::Freeze() {
+  SetActive(Hud, false);
+  SetActive(PauseMenu, true);
+  countdownLeft_ = 0.0f;
+  SetActive(countdownPanel, false);
+  engine::Time::SetTimeScale(0.0f);
+}
+
+void PauseScreenScript::PauseForTheApp() {
+  // Only a run in progress (or about to go on) has something to lose; nobody is looking, so no
+  // advert is asked for and no pause is counted: the player did not choose it.
+  if (paused() || MyGame::gameState != MyGame::GameState::Playing) return;
+  engine::Log("PauseScreenScript", "the app is not in front: the run pauses");
+  pausedByTheApp_ = true;
+  Freeze();
+}
+
+void PauseScreenScript::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) {
+    PauseForTheApp();
+  } else if (pausedByTheApp_ && paused() && !engine::Application::isInBackground()) {
+    GameResume();
+  }
+}
+
+void PauseScreenScript::OnApplicationPause(bool inBackground) {
+  if (inBackground) {
+    PauseForTheApp();
+  } else if (pausedByTheApp_ && paused() && engine::Application::isFocused()) {
+    GameResume();
+  }
+}
+
+void PauseScreenScript::GameResume() {
+  pausedByTheApp_ = false;
+  SetActive(settingsPanel, false);
+  SetActive(PauseMenu, false);
+  SetActive(Hud, true);
+  if (engine::Time::timeScale() > 0.0f) return;  // not frozen: nothing to count down
+  countdownLeft_ = resumeCountdown;
+  if (countingDown())
+    ShowCountdown();
+  else
+    EndCountdown();
+}
+
+void PauseScreenScript::ShowCountdown() {
+  SetActive(countdownPanel, true);
+  const int count = static_cast<int>(std::ceil(countdownLeft_));
+  if (count == shownCount_ || !countdownText) return;
+  shownCount_ = count;
+  countdownText->text = std::to_string(count);
+}
+
+void PauseScreenScript::EndCountdown() {
+  countdownLeft_ = 0.0f;
+  shownCount_ = -1;
+  SetActive(countdownPanel, false);
+  engine::Time::SetTimeScale(1.0f);
+}
+
+void PauseScreenScript::BackToMainMenu() {
+  AdvertisingSystem::ADShowNative();
+  // The time scale stays frozen: the main menu's start sets it again.
+  engine::SceneManager::LoadScene(0);
+}
+
+void PauseScreenScript::RestartGame() {
+  AdvertisingSystem::ADShowTable();
+  services::RecordDesignEvent("Game Restart ");
+  engine::SceneManager::LoadScene(1);
+}
+
+void PauseScreenScript::OpenSettings() {
+  if (!settingsPanel) {
+    engine::Log("PauseScreenScript", "no settings panel in this scene");
+    return;
+  }
+  SetActive(settingsPanel, true);
+}
+
+}  // namespace ld

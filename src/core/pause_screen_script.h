@@ -1,0 +1,60 @@
+#pragma once
+// The run's pause screen: the HUD's pause button, Escape and P freeze the run (time scale 0) under
+// the pause panel, from which the player resumes, restarts or leaves for the main menu. Resuming
+// counts down on screen, on unscaled time, before the clock runs again, so the first frame after a
+// pause never throws the runner into a train the player has not seen coming. A run that loses the
+// window's focus or goes to the background pauses itself, and resumes (with the countdown) once the
+// app is back in front, unless the player paused it meanwhile.
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui.h"
+
+namespace ld {
+
+class PauseScreenScript : public engine::Component {
+ public:
+  static inline PauseScreenScript* instance = nullptr;
+
+  // Scene references.
+  engine::GameObject* Hud = nullptr;        // the in-run controls, hidden while paused
+  engine::GameObject* PauseMenu = nullptr;  // the pause panel
+  engine::GameObject* countdownPanel = nullptr;
+  engine::Text* countdownText = nullptr;
+  engine::GameObject* settingsPanel = nullptr;  // opened over the pause panel; none: no settings
+  // Seconds of the resume countdown; 0 resumes at once.
+  float resumeCountdown = 3.0f;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationPause(bool inBackground) override;
+
+  void GamePause();
+  void GameResume();
+  void BackToMainMenu();
+  void RestartGame();
+  void OpenSettings();
+
+  bool paused() const { return PauseMenu && PauseMenu->activeSelf(); }
+  bool countingDown() const { return countdownLeft_ > 0.0f; }
+
+  LD_NAMED_METHODS(LD_NAMED(PauseScreenScript, GamePause), LD_NAMED(PauseScreenScript, GameResume),
+                   LD_NAMED(PauseScreenScript, BackToMainMenu),
+                   LD_NAMED(PauseScreenScript, RestartGame),
+                   LD_NAMED(PauseScreenScript, OpenSettings))
+
+ private:
+  // Hides the HUD, shows the panel and stops the clock (a player's pause and the app's alike).
+  void Freeze();
+  void PauseForTheApp();
+  void ShowCountdown();
+  void EndCountdown();
+
+  float countdownLeft_ = 0.0f;
+  int shownCount_ = -1;
+  bool pausedByTheApp_ = false;
+};
+
+}  // namespace ld
