@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the game's screenshot set from the real program: the main menu and each of its screens,
 # the runner before the start, running, jumping and rolling, runs on the track with every kind of
-# obstacle, the game-over panel (and with its gems doubled), and the notice of a second copy of
-# the game that does not save, at a 450x800 and a 720x1280 window. Builds nothing.
+# obstacle, the game-over panel (and with its gems doubled), the pause panel, its countdown and its
+# settings, and the notice of a second copy of the game that does not save, at a 450x800 and a
+# 720x1280 window. Builds nothing.
 #
 #   scripts/screenshots.sh OUT_DIR [BUILD_DIR]
 #
@@ -46,6 +47,8 @@ run() {
 # jump       mid-jump, knees tucked, the shadow left on the ground
 # roll       rolling low under the line of sight
 # crash      the moment after running into a train's front: the fall, before the summary
+# pause      the pause panel over the frozen run (the pause key, a second into the run)
+# countdown  the 3-2-1 after resuming, on "2", the HUD back over the still run
 # over-long  the game-over panel after a run down the centre lane into a barricade
 # over       a second, short run into a train: the totals now hold both runs
 readonly SET=(
@@ -56,6 +59,8 @@ readonly SET=(
   "jump 56 1 jump.txt"
   "roll 49 1 roll.txt"
   "crash 110 1 crash.txt"
+  "pause 80 1 pause.txt"
+  "countdown 160 1 countdown.txt"
   "over-long 470 1 start.txt"
   "over 190 1 crash.txt"
 )

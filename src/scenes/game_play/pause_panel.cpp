@@ -41,6 +41,8 @@ PausePanel BuildPausePanel(engine::GameObject& hud) {
   auto& card = Panel("Card", &menu.transform(), kCenter, {0, 30}, {560, 700}, kCard, 40);
   engine::Transform* cp = &card.transform();
   Panel("Card Band", cp, kTop, {0, 0}, {560, 130}, kBand, 40);
+  // Square lower corners: the band runs straight into the card.
+  Panel("Card Band Foot", cp, kTop, {0, -90}, {560, 40}, kBand);
   Label("Paused Title", cp, kTop, {0, -16}, {540, 100}, "PAUSED", 78, glm::vec4(1.0f),
         TextAnchor::MiddleCenter, true);
   Label("Paused Hint", cp, kTop, {0, -150}, {520, 40}, "the run waits for you", 28, kMuted,
@@ -59,14 +61,14 @@ PausePanel BuildPausePanel(engine::GameObject& hud) {
   out.mainMenu->AddListener(script, "BackToMainMenu");
 
   // --- the resume countdown ----------------------------------------------------------------------
-  // Above the runner, clear of the track just ahead of it, so the player sees what is coming.
-  // A gold ring round a dark disc.
-  auto& countdown = Panel("Countdown", canvas, {0.5f, 0.66f}, {0, 0}, {250, 250}, kGold, 125);
-  Panel("Countdown Disc", &countdown.transform(), kCenter, {0, 0}, {222, 222}, Rgb(0x141b33, 0.92f),
-        111);
-  script.countdownText = &Label("Countdown Number", &countdown.transform(), kCenter, {0, 6},
-                                {250, 230}, "3", 190, kGold, TextAnchor::MiddleCenter, true);
-  Label("Countdown Hint", &countdown.transform(), kBottom, {0, -62}, {400, 50}, "GET READY", 34,
+  // In the sky under the HUD, so that the track ahead, what the player must read before the run
+  // goes on, stays in view. A gold ring round a dark disc.
+  auto& countdown = Panel("Countdown", canvas, {0.5f, 0.8f}, {0, 0}, {190, 190}, kGold, 95);
+  Panel("Countdown Disc", &countdown.transform(), kCenter, {0, 0}, {166, 166}, Rgb(0x141b33, 0.92f),
+        83);
+  script.countdownText = &Label("Countdown Number", &countdown.transform(), kCenter, {0, 4},
+                                {190, 170}, "3", 140, kGold, TextAnchor::MiddleCenter, true);
+  Label("Countdown Hint", &countdown.transform(), kBottom, {0, -44}, {400, 40}, "GET READY", 30,
         glm::vec4(1.0f), TextAnchor::MiddleCenter, true);
   script.countdownPanel = &countdown.gameObject();
   return out;

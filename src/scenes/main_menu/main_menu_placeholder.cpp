@@ -3,6 +3,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
 #include "scenes/main_menu/menu_screen_switcher.h"
 
 namespace ld::scenes {
@@ -17,6 +18,10 @@ void MainMenuPlaceholder::OpenSample() {
 
 void MainMenuPlaceholder::Quit() {
   engine::Application::Quit();
+}
+
+void MainMenuPlaceholder::Start() {
+  engine::Time::SetTimeScale(1.0f);
 }
 
 void MainMenuPlaceholder::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 // Drives the main menu until its manager takes over: the start button starts a run, the back key
-// on the main panel opens the exit panel, whose confirm quits.
+// on the main panel opens the exit panel, whose confirm quits. Its start runs the menu's clock
+// again (a run left from the pause screen arrives with it frozen).
 #include "platform/engine/component.h"
 
 namespace ld::scenes {
@@ -10,6 +11,7 @@ class MainMenuPlaceholder : public engine::Component {
   void PlayGame();
   void OpenSample();
   void Quit();
+  void Start() override;
   void Update() override;
 
   LD_NAMED_METHODS(LD_NAMED(MainMenuPlaceholder, PlayGame),
