@@ -134,6 +134,7 @@ void PauseScreenScript::EndCountdown() {
   shownCount_ = -1;
   SetActive(countdownPanel, false);
   engine::Time::SetTimeScale(1.0f);
+  engine::Log("PauseScreenScript", "the run goes on");
 }
 
 void PauseScreenScript::BackToMainMenu() {

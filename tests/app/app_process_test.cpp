@@ -292,6 +292,50 @@ TEST(AppHeadless, RecordedSessionReplaysToTheSameSavedTotals) {
     EXPECT_EQ(a.GetInt(key), b.GetInt(key)) << key;
 }
 
+// The pause screen driven as a player does, by presses where its buttons show on a 720x1280
+// screen: pause, resume (and its countdown), lose and regain the focus, pause, restart, pause, main
+// menu. The log says what happened, in order; the store counts the two runs.
+TEST(AppHeadless, PauseResumeRestartAndMainMenuByPressesOnTheButtons) {
+  // Button centres at 720x1280 (y up): the HUD's pause button at the top centre, and on the pause
+  // panel's card resume, restart and main menu, one under the other.
+  const std::string pause = " 360 1206\n", resume = " 360 742\n", restart = " 360 595\n",
+                    mainMenu = " 360 459\n";
+  const auto click = [](int frame, const std::string& at) {
+    return std::to_string(frame) + " down" + at + std::to_string(frame + 2) + " up" + at;
+  };
+  const fs::path script = TempDir() / "pause_paths.txt";
+  std::ofstream(script) << click(10, " 360 300\n")                   // tap to start
+                        << click(70, pause) << click(100, resume)    // the countdown: 180 frames
+                        << "320 focus-lost\n330 focus-gained\n"      // paused, counted down again
+                        << click(560, pause) << click(580, restart)  // a fresh run
+                        << click(600, " 360 300\n") << click(660, pause) << click(680, mainMenu);
+  const fs::path prefs = TempDir() / "pause_paths.db";
+  fs::remove(prefs);
+  const RunResult run = RunGame(SanitizerEnv(),
+                                "--headless --scene 'Game Play' --seed 1 --size "
+                                "720x1280 --frames 700 --input " +
+                                    Quote(script.string()) + " --prefs " + Quote(prefs.string()));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const char* expected[] = {
+      "[AdvertisingSystem] ADShowNative",    "design event \"Game Pause \"",
+      "[PauseScreenScript] the run goes on", "the app is not in front: the run pauses",
+      "[PauseScreenScript] the run goes on", "[AdvertisingSystem] ADShowNative",
+      "design event \"Game Pause \"",        "[AdvertisingSystem] ADShowTable",
+      "design event \"Game Restart \"",      "loading scene 'Game Play'",
+      "[AdvertisingSystem] ADShowNative",    "design event \"Game Pause \"",
+      "[AdvertisingSystem] ADShowNative",    "loading scene 'Main Menu'",
+  };
+  std::size_t at = run.err.find("loading scene 'Game Play'");
+  ASSERT_NE(at, std::string::npos) << run.err;
+  for (const char* line : expected) {
+    const std::size_t next = run.err.find(line, at + 1);
+    ASSERT_NE(next, std::string::npos) << "missing, or out of order: " << line << "\n" << run.err;
+    at = next;
+  }
+  ld::prefs::SqliteStore store(prefs);
+  EXPECT_EQ(store.GetInt("GP"), 2) << "the restart played a second run";
+}
+
 TEST(AppCommandLine, UnreadableScriptLinesAreReportedWithTheirNumbers) {
   const fs::path script = TempDir() / "broken.txt";
   std::ofstream(script) << "10 down 1 2\n# fine\n12 sideways 3 4\n14 up 1\n";
