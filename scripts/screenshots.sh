@@ -49,8 +49,11 @@ run() {
 # crash      the moment after running into a train's front: the fall, before the summary
 # pause      the pause panel over the frozen run (the pause key, a second into the run)
 # countdown  the 3-2-1 after resuming, on "2", the HUD back over the still run
+# pause-settings  the settings opened from the pause panel (its buttons pressed where they show)
 # over-long  the game-over panel after a run down the centre lane into a barricade
 # over       a second, short run into a train: the totals now hold both runs
+#
+# A driver "ui:SCRIPT" is a script of presses on the 720x1280 reference canvas, scaled to each size.
 readonly SET=(
   "prestart 20 1 -"
   "run 300 17 bot"
@@ -61,6 +64,7 @@ readonly SET=(
   "crash 110 1 crash.txt"
   "pause 80 1 pause.txt"
   "countdown 160 1 countdown.txt"
+  "pause-settings 100 1 ui:pause-settings.txt"
   "over-long 470 1 start.txt"
   "over 190 1 crash.txt"
 )
@@ -172,6 +176,11 @@ for size in 450x800 720x1280; do
     case "$driver" in
       bot) args+=(--bot) ;;
       -) ;;
+      ui:*)
+        scaled="$out/$name-$size.input"
+        scaled_script "$shots/${driver#ui:}" "${size%x*}" "${size#*x}" >"$scaled"
+        args+=(--input "$scaled")
+        ;;
       *) args+=(--input "$shots/$driver") ;;
     esac
     shoot "$name" "$size" "${args[@]}"

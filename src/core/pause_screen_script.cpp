@@ -49,7 +49,7 @@ void PauseScreenScript::Update() {
     if (paused()) {
       // The settings panel, when open, is closed first: the pause panel is under it.
       if (settingsPanel && settingsPanel->activeSelf())
-        SetActive(settingsPanel, false);
+        CloseSettings();
       else
         GameResume();
     } else if (RunEnded()) {
@@ -155,6 +155,10 @@ void PauseScreenScript::OpenSettings() {
     return;
   }
   SetActive(settingsPanel, true);
+}
+
+void PauseScreenScript::CloseSettings() {
+  SetActive(settingsPanel, false);
 }
 
 }  // namespace ld

@@ -20,7 +20,7 @@ class PauseScreenScript : public engine::Component {
   engine::GameObject* PauseMenu = nullptr;  // the pause panel
   engine::GameObject* countdownPanel = nullptr;
   engine::Text* countdownText = nullptr;
-  engine::GameObject* settingsPanel = nullptr;  // opened over the pause panel; none: no settings
+  engine::GameObject* settingsPanel = nullptr;  // opened over the pause panel
   // Seconds of the resume countdown; 0 resumes at once.
   float resumeCountdown = 3.0f;
 
@@ -36,6 +36,7 @@ class PauseScreenScript : public engine::Component {
   void BackToMainMenu();
   void RestartGame();
   void OpenSettings();
+  void CloseSettings();
 
   bool paused() const { return PauseMenu && PauseMenu->activeSelf(); }
   bool countingDown() const { return countdownLeft_ > 0.0f; }
@@ -43,7 +44,8 @@ class PauseScreenScript : public engine::Component {
   LD_NAMED_METHODS(LD_NAMED(PauseScreenScript, GamePause), LD_NAMED(PauseScreenScript, GameResume),
                    LD_NAMED(PauseScreenScript, BackToMainMenu),
                    LD_NAMED(PauseScreenScript, RestartGame),
-                   LD_NAMED(PauseScreenScript, OpenSettings))
+                   LD_NAMED(PauseScreenScript, OpenSettings),
+                   LD_NAMED(PauseScreenScript, CloseSettings))
 
  private:
   // Hides the HUD, shows the panel and stops the clock (a player's pause and the app's alike).

@@ -298,8 +298,8 @@ TEST(AppHeadless, RecordedSessionReplaysToTheSameSavedTotals) {
 TEST(AppHeadless, PauseResumeRestartAndMainMenuByPressesOnTheButtons) {
   // Button centres at 720x1280 (y up): the HUD's pause button at the top centre, and on the pause
   // panel's card resume, restart and main menu, one under the other.
-  const std::string pause = " 360 1206\n", resume = " 360 742\n", restart = " 360 595\n",
-                    mainMenu = " 360 459\n";
+  const std::string pause = " 360 1206\n", resume = " 360 777\n", restart = " 360 630\n",
+                    mainMenu = " 360 494\n";
   const auto click = [](int frame, const std::string& at) {
     return std::to_string(frame) + " down" + at + std::to_string(frame + 2) + " up" + at;
   };

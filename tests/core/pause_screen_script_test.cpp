@@ -150,6 +150,26 @@ TEST_F(PauseScreen, EscapeAndPPauseTheRunAndResumeFromThePanel) {
   EXPECT_EQ(timeScale(), 0.0f);
 }
 
+TEST_F(PauseScreen, SettingsOpenOverThePanelAndCloseBeforeTheRunResumes) {
+  Running();
+  Click("Pause");
+  Click("Pause Settings Button");
+  EXPECT_TRUE(pause().settingsPanel->activeSelf());
+  Click("Pause Settings Back");
+  EXPECT_FALSE(pause().settingsPanel->activeSelf());
+  EXPECT_TRUE(pause().paused());
+
+  Click("Pause Settings Button");
+  scene.input().PressBack();
+  scene.Step();
+  EXPECT_FALSE(pause().settingsPanel->activeSelf()) << "the back key closes the settings first";
+  EXPECT_TRUE(pause().paused());
+  EXPECT_EQ(timeScale(), 0.0f);
+  scene.input().PressBack();
+  scene.Step();
+  EXPECT_TRUE(pause().countingDown());
+}
+
 TEST_F(PauseScreen, AfterTheRunEndsTheBackKeyLeavesForTheMainMenu) {
   Running();
   scene.manager().GameIsOver();

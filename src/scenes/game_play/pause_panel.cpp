@@ -1,6 +1,8 @@
 #include "scenes/game_play/pause_panel.h"
 
 #include "scenes/game_play/scene_kit.h"
+#include "scenes/main_menu/menu_style.h"
+#include "scenes/settings_panel.h"
 #include "scenes/ui_kit.h"
 
 namespace ld::scenes {
@@ -20,6 +22,26 @@ const glm::vec4 kMuted = Rgb(0xa9b8e0);
 // Over the HUD's canvas, under nothing: the panel takes every press while it is up.
 constexpr int kSortingOrder = 10;
 
+// The settings over the pause panel, laid out as the main menu's settings screen: a backdrop that
+// takes every press, BACK at the top left, the title, the shared settings card under it.
+engine::GameObject& BuildPauseSettings(engine::Transform* canvas, PauseScreenScript& script) {
+  namespace style = menu_style;
+  auto& root = Stretched("Pause Settings", canvas);
+  // Nearly opaque: the pause card under it would only clutter the rows.
+  auto& backdrop = Panel("Pause Settings Backdrop", &root.transform(), kCenter, {0, 0}, {0, 0},
+                         Rgb(0x141b33, 0.97f));
+  backdrop.GetComponent<engine::RectTransform>()->Stretch();
+  backdrop.raycastTarget = true;
+  auto& back = PushButton("Pause Settings Back", &root.transform(), kTopLeft, {24, -28}, {170, 88},
+                          style::kBackButton, "BACK", 34.0f, 0.0f, style::kFlat);
+  back.AddListener(script, "CloseSettings");
+  Label("Pause Settings Title", &root.transform(), kTop, {0, -120}, {660, 90}, "SETTINGS", 64.0f,
+        style::kTitle, TextAnchor::MiddleCenter, true);
+  auto& content = Element("Pause Settings Content", &root.transform(), kTop, {0, -230}, {680, 0});
+  BuildSettingsPanel(&content.transform());
+  return root;
+}
+
 }  // namespace
 
 PausePanel BuildPausePanel(engine::GameObject& hud) {
@@ -38,7 +60,7 @@ PausePanel BuildPausePanel(engine::GameObject& hud) {
   auto& shade = Panel("Shade", &menu.transform(), kCenter, {0, 0}, {4000, 4000}, kShade);
   shade.raycastTarget = true;
 
-  auto& card = Panel("Card", &menu.transform(), kCenter, {0, 30}, {560, 700}, kCard, 40);
+  auto& card = Panel("Card", &menu.transform(), kCenter, {0, 0}, {560, 830}, kCard, 40);
   engine::Transform* cp = &card.transform();
   Panel("Card Band", cp, kTop, {0, 0}, {560, 130}, kBand, 40);
   // Square lower corners: the band runs straight into the card.
@@ -53,12 +75,14 @@ PausePanel BuildPausePanel(engine::GameObject& hud) {
       &PushButton("Pause Restart", cp, kTop, {0, -370}, {460, 110}, Rgb(0xf2994a), "RESTART", 44);
   out.mainMenu = &PushButton("Pause Main Menu", cp, kTop, {0, -506}, {460, 110}, Rgb(0x2f80ed),
                              "MAIN MENU", 44);
-  // The settings button goes under the main menu button (at {0, -642}, card 840 high) once the
-  // run scene has a settings panel to open; PauseScreenScript::OpenSettings is its target.
+  out.settings = &PushButton("Pause Settings Button", cp, kTop, {0, -642}, {460, 110},
+                             Rgb(0x33496f), "SETTINGS", 44);
 
   out.resume->AddListener(script, "GameResume");
   out.restart->AddListener(script, "RestartGame");
   out.mainMenu->AddListener(script, "BackToMainMenu");
+  out.settings->AddListener(script, "OpenSettings");
+  script.settingsPanel = &BuildPauseSettings(canvas, script);
 
   // --- the resume countdown ----------------------------------------------------------------------
   // In the sky under the HUD, so that the track ahead, what the player must read before the run

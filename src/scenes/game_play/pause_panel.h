@@ -1,6 +1,7 @@
 #pragma once
-// The run's pause screen: a canvas over the HUD with the pause panel (resume, restart, main menu)
-// and the resume countdown, and the PauseScreenScript wired to them.
+// The run's pause screen: a canvas over the HUD with the pause panel
+// (resume, restart, main menu, settings), the settings over it, and the resume countdown, with the
+// PauseScreenScript wired to them.
 #include "core/pause_screen_script.h"
 #include "platform/engine/engine.h"
 
@@ -11,7 +12,7 @@ struct PausePanel {
   engine::Button* resume = nullptr;
   engine::Button* restart = nullptr;
   engine::Button* mainMenu = nullptr;
-  engine::Button* settings = nullptr;  // null while the scene has no settings panel to open
+  engine::Button* settings = nullptr;  // opens the settings over the panel
 };
 
 // `hud` is the in-run controls' object the pause hides.
