@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "core/my_game.h"
+#include "core/pause_screen_script.h"
 #include "platform/engine/engine_impl.h"
 #include "platform/sdl/input_mapper.h"
 #include "scenes/scene_registry.h"
@@ -189,7 +190,7 @@ class GamepadInGame : public ::testing::Test {
   InputMapper mapper;
 };
 
-TEST_F(GamepadInGame, TheRunnerChangesLaneJumpsAndRollsAndStartLeavesTheRun) {
+TEST_F(GamepadInGame, TheRunnerChangesLaneJumpsAndRollsAndStartPausesTheRun) {
   mapper.SetSizes({720, 1280}, {720, 1280});
   scene.Load();
   Press(SDL_CONTROLLER_BUTTON_A);  // the first press starts the run
@@ -210,7 +211,9 @@ TEST_F(GamepadInGame, TheRunnerChangesLaneJumpsAndRollsAndStartLeavesTheRun) {
   EXPECT_TRUE(scene.runner().isRolling) << "B rolls";
   Press(SDL_CONTROLLER_BUTTON_START);
   Frames(1);
-  EXPECT_EQ(engine().activeSceneName(), "Main Menu") << "Start is the back key";
+  ASSERT_NE(ld::PauseScreenScript::instance, nullptr);
+  EXPECT_TRUE(ld::PauseScreenScript::instance->paused()) << "Start is the back key: a pause";
+  EXPECT_EQ(engine().time().timeScale, 0.0f);
 }
 
 TEST_F(GamepadInGame, TheMainMenuIsDrivenWithTheDpadAndA) {
