@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include <filesystem>
+
 #include "audio/run_sounds.h"
 #include "core/input_script.h"
 #include "platform/engine/log.h"
@@ -66,6 +68,11 @@ Session::Session(const SessionOptions& options) {
   config.screenHeight = options.screenHeight;
   engine_ = std::make_unique<engine::Engine>(config);
   engine_->SetScreenSize(options.screenWidth, options.screenHeight);
+  // Developer screenshots go beside the saved progress, so a session on a folder of its own
+  // (--prefs) keeps them there too.
+  if (!prefsPath_.empty())
+    engine_->hooks().screenshotFolder =
+        (std::filesystem::path(prefsPath_).parent_path() / "screenshots").string();
   engine_->AddEndOfFrameHook([this] {
     services::TickHost(engine_->time().unscaledDeltaTime);
     if (clock_) clock_->Advance(engine_->time().unscaledDeltaTime);

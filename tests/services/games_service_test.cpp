@@ -48,7 +48,7 @@ TEST(DesktopGamesService, ScreensNeedASignInThatCanBeRefused) {
 
 TEST(DesktopGamesService, AnswersQueriesFromItsLocalTable) {
   DesktopGamesService service;
-  service.SetLeaderboard("board", "Best runs", {{"u1", 777, "777", 1}});
+  service.SetLeaderboard("board", "Best runs", {{"u1", 777, "777", 1, ""}});
   service.SetUser({"u1", "Ana"});
   auto board = std::make_shared<Leaderboard>();
   board->id = "board";

@@ -82,6 +82,11 @@ bool Application::isInBackground() {
   return e && e->impl().inBackground;
 }
 
+std::string Application::screenshotFolder() {
+  Engine* e = Engine::current();
+  return e ? e->impl().hooks.screenshotFolder : std::string();
+}
+
 void ScreenCapture::CaptureScreenshot(std::string_view path) {
   Engine::Impl* m = Current("CaptureScreenshot");
   if (!m) return;

@@ -20,6 +20,9 @@ struct PlatformHooks {
   std::function<bool()> lastRunAvailable;
   std::function<void()> watchLastRun;
   bool replaying = false;
+  // Where developer screenshots go (the front end makes the folder when it writes one); empty:
+  // the working folder.
+  std::string screenshotFolder;
 };
 
 struct Application {
@@ -35,6 +38,7 @@ struct Application {
   // As last told to the components (app_events.h); a new engine starts focused, in the foreground.
   static bool isFocused();
   static bool isInBackground();
+  static std::string screenshotFolder();  // the hooks' folder; empty without one
 };
 
 struct ScreenCapture {

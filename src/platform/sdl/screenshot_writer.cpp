@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -30,6 +32,12 @@ bool WriteScreenshot(const std::string& path, int width, int height) {
   if (!surface) {
     engine::LogError("Screenshot", std::string("no surface: ") + SDL_GetError());
     return false;
+  }
+  // A developer's screenshot folder may not exist yet.
+  if (const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+      !folder.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
   }
   const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);

@@ -12,9 +12,9 @@ constexpr std::string_view kModule = "GamesService";
 
 DesktopGamesService::DesktopGamesService() {
   sampleBoard_ = Board{"Lane Dash (desktop)",
-                       {{"desktop-1", 5200, "5200", 1},
-                        {"desktop-2", 3100, "3100", 2},
-                        {"desktop-3", 900, "900", 3}}};
+                       {{"desktop-1", 5200, "5200", 1, ""},
+                        {"desktop-2", 3100, "3100", 2, ""},
+                        {"desktop-3", 900, "900", 3, ""}}};
   users_ = {{"desktop-1", "Desktop Runner"},
             {"desktop-2", "Second Runner"},
             {"desktop-3", "Third Runner"}};

@@ -18,6 +18,7 @@ struct ScoreEntry {
   std::int64_t value = 0;
   std::string formattedValue;
   int rank = 0;
+  std::string date;  // the day the score was made, "2026-12-24"; empty when the service gives none
 };
 
 struct UserProfile {
@@ -50,6 +51,10 @@ class GamesServiceClient {
   virtual void ShowLeaderboardUI(std::string_view leaderboardId) = 0;
   virtual void ShowAchievementsUI() = 0;
   virtual void ReportProgress(std::string_view achievementId, double percent, Done done) = 0;
+  // Posts a score to a leaderboard. A client that keeps no scores refuses it.
+  virtual void ReportScore(std::string_view /*leaderboardId*/, std::int64_t /*score*/, Done done) {
+    if (done) done(false);
+  }
   // The client keeps the query alive until done has run.
   virtual void LoadScores(std::shared_ptr<Leaderboard> board, Done done) = 0;
   // Profiles of the users it knows, in the order asked; unknown users are left out.

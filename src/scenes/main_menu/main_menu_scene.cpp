@@ -2,13 +2,16 @@
 
 #include "audio/run_sounds.h"
 #include "audio/sound_manager.h"
+#include "core/main_menu_screen.h"
+#include "core/taking_screen_shots.h"
+#include "core/ui_manager.h"
+#include "core/user_interface_manager.h"
 #include "platform/engine/engine.h"
 #include "progress/data_manager.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/main_menu/characters_screen.h"
 #include "scenes/main_menu/exit_screen.h"
 #include "scenes/main_menu/leaderboard_screen.h"
-#include "scenes/main_menu/main_menu_placeholder.h"
 #include "scenes/main_menu/main_screen.h"
 #include "scenes/main_menu/menu_character_model.h"
 #include "scenes/main_menu/menu_screen_switcher.h"
@@ -16,8 +19,10 @@
 #include "scenes/main_menu/settings_screen.h"
 #include "scenes/main_menu/sound_icons.h"
 #include "scenes/main_menu/store_screen.h"
+#include "scenes/main_menu/turntable.h"
 #include "scenes/main_menu/upgrades_screen.h"
 #include "scenes/ui_kit.h"
+#include "services/google_game_center.h"
 
 namespace ld::scenes {
 
@@ -46,11 +51,16 @@ void BuildMainMenu() {
     kit::Shape("Rail", &stage.transform(), engine::MeshShape::Box, {x, 0.05f, 40},
                {0.15f, 0.1f, 100}, rail);
 
+  // The games service front, kept across loads (a later menu's copy removes itself).
+  engine::CreateObject("GoogleGameCenter").AddComponent<GoogleGameCenter>();
+
   // One canvas, one panel per screen; the switcher shows one at a time.
   engine::GameObject& canvas = ui::RootCanvas("Canvas");
   engine::Transform* ct = &canvas.transform();
   auto& switcher = canvas.AddComponent<MenuScreenSwitcher>();
-  auto& menu = canvas.AddComponent<MainMenuPlaceholder>();
+  // The menu's manager on an object of its own: a second one removes only itself.
+  auto& menu = engine::CreateObject("UserInterface_Manager").AddComponent<UserInterface_Manager>();
+  menu.screens = &switcher;
 
   const MainScreen main = BuildMainScreen(ct, switcher);
   const UpgradesScreen upgrades = BuildUpgradesScreen(ct, switcher);
@@ -72,12 +82,35 @@ void BuildMainMenu() {
   screen(MenuScreen::Settings) = settingsScreen.frame.root;
   screen(MenuScreen::Exit) = exit.root;
 
+  menu.MainMenu = main.root;
+  menu.ExitMenu = exit.root;
+  menu.mainMenuCoins = main.coins;
+  menu.mainMenuDiamonds = main.gems;
+  menu.totalCoins_CS = characters.frame.coins;
+  menu.TotalDiamonds_CS = characters.frame.gems;
+  menu.Total_Coins_Upgrades = upgrades.frame.coins;
+  menu.TotalDiamonds_Upgrades = upgrades.frame.gems;
+  menu.Total_CoinsStore = store.frame.coins;
+  menu.TotalDiamonds_Store = store.frame.gems;
   // The selected character on the main screen, a 3D button into the character screen; that
-  // screen shows its own models in its place.
-  characters.selection->hiddenWhileOpen = &BuildMenuCharacterModel(switcher);
-  main.start->AddListener(menu, "PlayGame");
-  main.developer->AddListener(menu, "OpenSample");
-  exit.confirm->AddListener(menu, "Quit");
+  // screen shows its own models in its place. Its figures are the manager's display models, and
+  // the stand turns slowly.
+  engine::GameObject& model = BuildMenuCharacterModel(switcher);
+  characters.selection->hiddenWhileOpen = &model;
+  model.AddComponent<Turntable>();
+  menu.DemoPlayer = model.GetComponent<MenuCharacterModel>()->figures;
+  if (upgrades.store) upgrades.store->menuTotals = &menu;
+  main.start->AddListener(menu, "GameStart");
+  main.rate->AddListener(menu, "RateUs");
+  main.moreGames->AddListener(menu, "MoreApps");
+  exit.confirm->AddListener(menu, "GameExit");
+  // A play button straight into a run, for any screen that wants one.
+  canvas.AddComponent<MainMenuScreen>();
+
+  // The developer corner: the sample scene, and screenshots with the right mouse button.
+  engine::GameObject& tools = engine::CreateObject("Developer Tools");
+  main.developer->AddListener(tools.AddComponent<UIManager>(), "openSampleScene");
+  tools.AddComponent<TakingScreenShots>();
 
   // The menu music and the sound toggle (the saved flag silences the run too).
   engine::GameObject& soundObject = engine::CreateObject("SoundManager");

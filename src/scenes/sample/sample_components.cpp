@@ -57,8 +57,4 @@ void SampleFillCycle::Update() {
   image->SetFillAmount(std::fmod(engine::Time::time(), period) / period);
 }
 
-void SampleBackQuit::Update() {
-  if (engine::Input::GetBackKeyDown()) engine::Application::Quit();
-}
-
 }  // namespace ld::scenes

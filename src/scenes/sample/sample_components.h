@@ -1,6 +1,6 @@
 #pragma once
 // The sample scene's small behaviours: a button that beeps and counts, an object tweened back and
-// forth, a fill bar that cycles, and the back key that quits.
+// forth, and a fill bar that cycles.
 #include <memory>
 
 #include "platform/engine/audio.h"
@@ -40,11 +40,6 @@ class SampleSwing : public engine::Component {
 class SampleFillCycle : public engine::Component {
  public:
   float period = 3.0f;
-  void Update() override;
-};
-
-class SampleBackQuit : public engine::Component {
- public:
   void Update() override;
 };
 

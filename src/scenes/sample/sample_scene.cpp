@@ -1,5 +1,7 @@
 #include "scenes/sample/sample_scene.h"
 
+#include "core/android_script.h"
+
 #include "platform/engine/engine.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/sample/sample_components.h"
@@ -76,7 +78,8 @@ void BuildSample() {
   // The panels take presses, as an image does unless told otherwise.
   engine::GameObject& canvas = ui::RootCanvas("Canvas");
   engine::Transform* screen = &canvas.transform();
-  canvas.AddComponent<SampleBackQuit>();
+  // The back key has no other use here, so it quits (on the main menu it opens the exit panel).
+  canvas.AddComponent<AndroidScript>();
   ui::Panel("Top Bar", screen, {0.5f, 1.0f}, {0, -110}, {680, 180}, Rgb(0x1d2540, 0.55f), 30.0f)
       .raycastTarget = true;
   ui::Label("Title", screen, {0.5f, 1.0f}, {0, -110}, {680, 160}, "开始", 96.0f, Rgb(0xffd45e),

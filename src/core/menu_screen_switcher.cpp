@@ -1,11 +1,11 @@
-#include "scenes/main_menu/menu_screen_switcher.h"
+#include "core/menu_screen_switcher.h"
 
 #include <string>
 
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 
-namespace ld::scenes {
+namespace ld {
 
 std::string_view MenuScreenName(MenuScreen screen) {
   switch (screen) {
@@ -70,4 +70,4 @@ void MenuScreenSwitcher::LateUpdate() {
   if (engine::Input::GetBackKeyDown()) Back();
 }
 
-}  // namespace ld::scenes
+}  // namespace ld

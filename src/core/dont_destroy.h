@@ -1,0 +1,12 @@
+#pragma once
+// Keeps its scene object (and everything under it) across scene loads, from scene start on.
+#include "platform/engine/component.h"
+
+namespace ld {
+
+class DontDestroy : public engine::Component {
+ public:
+  void Start() override;
+};
+
+}  // namespace ld
