@@ -8,6 +8,7 @@
 #include "core/user_interface_manager.h"
 #include "platform/engine/engine.h"
 #include "progress/data_manager.h"
+#include "progress/missions.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/main_menu/characters_screen.h"
 #include "scenes/main_menu/exit_screen.h"
@@ -15,6 +16,7 @@
 #include "scenes/main_menu/main_screen.h"
 #include "scenes/main_menu/menu_character_model.h"
 #include "scenes/main_menu/menu_screen_switcher.h"
+#include "scenes/main_menu/mission_lines.h"
 #include "scenes/main_menu/missions_screen.h"
 #include "scenes/main_menu/settings_screen.h"
 #include "scenes/main_menu/sound_icons.h"
@@ -104,6 +106,16 @@ void BuildMainMenu() {
   main.rate->AddListener(menu, "RateUs");
   main.moreGames->AddListener(menu, "MoreApps");
   exit.confirm->AddListener(menu, "GameExit");
+  // The missions board: its two lines on the main panel, the whole board on its screen. The board
+  // is kept across loads; a later menu's board hands these to the kept one and goes.
+  const MissionLines lines = BuildMissionLines(*main.missions);
+  auto& board = engine::CreateObject("Missions").AddComponent<Missions>();
+  board.Mission1Text = lines.first;
+  board.Mission2Text = lines.second;
+  board.MissionToggle = {lines.firstMark, lines.secondMark};
+  board.boardTexts.assign(missions.lines.begin(), missions.lines.end());
+  board.boardToggles.assign(missions.marks.begin(), missions.marks.end());
+
   // A play button straight into a run, for any screen that wants one.
   canvas.AddComponent<MainMenuScreen>();
 
