@@ -78,6 +78,7 @@ readonly MENU_SET=(
   "menu-upgrades 40 upgrades.txt"
   "menu-characters 40 characters.txt"
   "menu-missions 40 missions.txt"
+  "menu-signin 40 signin.txt"
   "menu-leaderboard 40 leaderboard.txt"
   "menu-settings 40 settings.txt"
   "menu-exit 80 exit.txt"
@@ -96,17 +97,28 @@ shoot() {
   echo "$file"
 }
 
-# Writes a menu script scaled from 720x1280 to WxH.
+# Writes a menu script placed from 720x1280 onto WxH the way the interface is: one scale for both
+# axes (the smaller fit), each press kept at its distance from the edge or centre its button hangs
+# from. A press line may name that place in a comment ("# top-left", "# middle", "# top"); it is
+# the bottom centre otherwise. In a portrait phone shape every place gives the same point.
 scaled_script() {
   local script="$1" width="$2" height="$3"
-  awk -v sx="$width" -v sy="$height" '
+  awk -v W="$width" -v H="$height" '
+    BEGIN { s = (W / 720 < H / 1280) ? W / 720 : H / 1280 }
+    function px(x, h) {
+      return h == "left" ? x * s : h == "right" ? W - (720 - x) * s : W / 2 + (x - 360) * s
+    }
+    function py(y, v) { return v == "top" ? H - (1280 - y) * s : v == "middle" ? H / 2 + (y - 640) * s : y * s }
     $2 == "down" || $2 == "move" || $2 == "up" {
-      printf "%s %s %d %d\n", $1, $2, $3 * sx / 720, $4 * sy / 1280; next
+      v = "bottom"; h = "centre"
+      if ($5 == "#" && $6 != "") { n = split($6, part, "-"); v = part[1]; if (n > 1) h = part[2] }
+      printf "%s %s %d %d\n", $1, $2, px($3, h), py($4, v); next
     }
     { print }' "$script"
 }
 
-for size in 450x800 720x1280; do
+# The menu also at a landscape desktop window.
+for size in 450x800 720x1280 1280x720; do
   prefs="$out/prefs-menu-$size.db"
   rm -f "$prefs" "$prefs-wal" "$prefs-shm"
   for shot in "${MENU_SET[@]}"; do
@@ -185,6 +197,12 @@ for size in 450x800 720x1280; do
     esac
     shoot "$name" "$size" "${args[@]}"
   done
+  # menu-leaderboard-runs: back on the menu after the set's runs, whose best the menu's start has
+  # posted, the leaderboard (signed in on the way) lists it.
+  scaled="$out/menu-leaderboard-runs-$size.input"
+  scaled_script "$shots/menu/leaderboard.txt" "${size%x*}" "${size#*x}" >"$scaled"
+  shoot menu-leaderboard-runs "$size" --scene "Main Menu" --frames 40 --seed 1 --size "$size" \
+    --prefs "$prefs" --input "$scaled"
   # replay: the last run of the set (kept as last-run.txt beside the saves) watched again, with
   # the replay mark over the HUD.
   shoot replay "$size" --frames 60 --size "$size" --prefs "$prefs" --input "$out/last-run.txt"

@@ -14,6 +14,7 @@
 #include "platform/services/games_service.h"
 #include "platform/services/host_activity.h"
 #include "platform/services/log_analytics.h"
+#include "platform/services/sqlite_leaderboard.h"
 #include "scenes/save_notice.h"
 #include "scenes/scene_registry.h"
 #include "track/autopilot.h"
@@ -53,7 +54,13 @@ Session::Session(const SessionOptions& options) {
   prefs::PlayerPrefs::SetStore(store_.get());
   host_ = std::make_unique<services::DesktopHost>();
   services::SetCurrentHost(host_.get());
-  gamesService_ = std::make_unique<services::DesktopGamesService>();
+  // The desktop leaderboard lives in the preferences file, and is written only by the copy of the
+  // game that saves; any other session keeps it in memory.
+  const auto* saves = dynamic_cast<const prefs::SqliteStore*>(store_.get());
+  leaderboard_ = std::make_unique<services::SqliteLeaderboard>(
+      saves && saves->persistent() && !saves->secondCopy() ? saves->path()
+                                                           : std::filesystem::path());
+  gamesService_ = std::make_unique<services::DesktopGamesService>(leaderboard_.get());
   services::SetCurrentGamesService(gamesService_.get());
   analytics_ = std::make_unique<services::LogAnalytics>();
   services::SetCurrentAnalytics(analytics_.get());

@@ -20,6 +20,7 @@ class SqliteStore;
 namespace ld::services {
 class DesktopHost;
 class DesktopGamesService;
+class SqliteLeaderboard;
 class LogAnalytics;
 }  // namespace ld::services
 
@@ -74,6 +75,7 @@ class Session {
   std::unique_ptr<prefs::Store> store_;
   prefs::SqliteStore* onDisk_ = nullptr;  // store_ when it is the file on disk
   std::unique_ptr<services::DesktopHost> host_;
+  std::unique_ptr<services::SqliteLeaderboard> leaderboard_;  // the games service keeps scores here
   std::unique_ptr<services::DesktopGamesService> gamesService_;
   std::unique_ptr<services::LogAnalytics> analytics_;
   std::unique_ptr<services::SettableClock> clock_;

@@ -11,6 +11,7 @@
 #include "platform/engine/time.h"
 #include "platform/services/analytics_service.h"
 #include "progress/data_manager.h"
+#include "services/game_center_screens.h"
 #include "services/google_game_center.h"
 
 namespace ld {
@@ -54,7 +55,8 @@ void UserInterface_Manager::OnDestroy() {
 }
 
 bool UserInterface_Manager::MainMenuShown() const {
-  return MainMenu && MainMenu->activeInHierarchy();
+  // A question asked over the main panel (the games service's sign-in) has the back key first.
+  return MainMenu && MainMenu->activeInHierarchy() && !GameCenterScreens::promptShowing();
 }
 
 void UserInterface_Manager::Update() {

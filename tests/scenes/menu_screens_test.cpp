@@ -61,8 +61,10 @@ TEST_F(MenuScreens, EachButtonOpensItsScreenAloneAndBackReturnsToTheMainPanel) {
     const char* button;
     const char* screen;
   } kCases[] = {
-      {"Upgrades Button", "Upgrades Screen"}, {"Characters Button", "Characters Screen"},
-      {"Missions Button", "Missions Screen"}, {"Leaderboard Button", "Leaderboard Screen"},
+      // The leaderboard opens through the games service's sign-in: tests/services/leaderboard_test.
+      {"Upgrades Button", "Upgrades Screen"},
+      {"Characters Button", "Characters Screen"},
+      {"Missions Button", "Missions Screen"},
       {"Settings Button", "Settings Screen"},
   };
   for (const auto& c : kCases) {

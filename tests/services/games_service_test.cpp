@@ -71,7 +71,8 @@ TEST(DesktopGamesService, AnswersQueriesFromItsLocalTable) {
   auto other = std::make_shared<Leaderboard>();
   other->id = "unregistered";
   service.LoadScores(other, {});
-  EXPECT_FALSE(other->scores.empty()) << "unknown boards get the sample board";
+  EXPECT_EQ(other->title, "Your best runs") << "other boards answer from the local scores";
+  EXPECT_TRUE(other->scores.empty());
 
   service.SetFailScoreLoads(true);
   service.LoadScores(board, [&](bool ok) { loaded = ok; });

@@ -3,21 +3,27 @@
 #include <string>
 
 #include "platform/engine/log.h"
+#include "platform/services/games_service_ui.h"
+#include "platform/services/local_clock.h"
 
 namespace ld::services {
 
 namespace {
 constexpr std::string_view kModule = "GamesService";
-}
+constexpr std::string_view kLocalTitle = "Your best runs";
 
-DesktopGamesService::DesktopGamesService() {
-  sampleBoard_ = Board{"Lane Dash (desktop)",
-                       {{"desktop-1", 5200, "5200", 1, ""},
-                        {"desktop-2", 3100, "3100", 2, ""},
-                        {"desktop-3", 900, "900", 3, ""}}};
-  users_ = {{"desktop-1", "Desktop Runner"},
-            {"desktop-2", "Second Runner"},
-            {"desktop-3", "Third Runner"}};
+std::string Today() {
+  const LocalDateTime now = CurrentClock().Now();
+  return FormatLocalDateTime(now).substr(0, 10);
+}
+}  // namespace
+
+DesktopGamesService::DesktopGamesService(SqliteLeaderboard* scores) : scores_(scores) {
+  if (!scores_) {
+    ownScores_ = std::make_unique<SqliteLeaderboard>();
+    scores_ = ownScores_.get();
+  }
+  users_.emplace(std::string(kLocalPlayerId), std::string(kLocalPlayerName));
 }
 
 void DesktopGamesService::Activate() {
@@ -27,9 +33,31 @@ void DesktopGamesService::Activate() {
 
 void DesktopGamesService::Authenticate(Done done) {
   ++signInAttempts_;
-  authenticated_ = !refuseSignIn_;
-  engine::Log(kModule, authenticated_ ? "sign-in succeeded" : "sign-in refused");
-  if (done) done(authenticated_);
+  if (authenticated_) {
+    if (done) done(true);
+    return;
+  }
+  GamesServiceUi* ui = CurrentGamesServiceUi();
+  if (!ui) {
+    authenticated_ = !refuseSignIn_;
+    engine::Log(kModule, authenticated_ ? "sign-in succeeded" : "sign-in refused");
+    if (done) done(authenticated_);
+    return;
+  }
+  // One question however many ask while it is open; every asker hears the answer.
+  waiting_.push_back(std::move(done));
+  if (waiting_.size() > 1) return;
+  engine::Log(kModule, "asking the player to sign in");
+  ui->AskToSignIn([this](bool accepted) { Answer(accepted); });
+}
+
+void DesktopGamesService::Answer(bool accepted) {
+  authenticated_ = accepted;
+  engine::Log(kModule, accepted ? "sign-in accepted" : "sign-in refused");
+  std::vector<Done> waiting;
+  waiting.swap(waiting_);
+  for (Done& done : waiting)
+    if (done) done(accepted);
 }
 
 void DesktopGamesService::SignOut() {
@@ -45,6 +73,12 @@ void DesktopGamesService::ShowLeaderboardUI(std::string_view leaderboardId) {
   }
   leaderboardsShown_.emplace_back(leaderboardId);
   engine::Log(kModule, "showing leaderboard " + std::string(leaderboardId));
+  if (GamesServiceUi* ui = CurrentGamesServiceUi()) {
+    Leaderboard board;
+    board.id = std::string(leaderboardId);
+    Fill(board);
+    ui->ShowLeaderboard(board);
+  }
 }
 
 void DesktopGamesService::ShowAchievementsUI() {
@@ -65,14 +99,33 @@ void DesktopGamesService::ReportProgress(std::string_view achievementId, double 
   if (done) done(ok);
 }
 
+void DesktopGamesService::ReportScore(std::string_view leaderboardId, std::int64_t score,
+                                      Done done) {
+  // The board is this machine's own record of the player's runs: it is kept whether or not the
+  // player has signed in; signing in is what shows it.
+  const bool added = scores_->Add(leaderboardId, score, Today());
+  engine::Log(kModule, "score " + std::to_string(score) + " for " + std::string(leaderboardId) +
+                           (added ? " posted" : " already on the board (or nothing to post)"));
+  if (done) done(added);
+}
+
+void DesktopGamesService::Fill(Leaderboard& board) const {
+  if (const auto it = boards_.find(board.id); it != boards_.end()) {
+    board.title = it->second.title;
+    board.scores = it->second.scores;
+    return;
+  }
+  board.title = std::string(kLocalTitle);
+  board.scores.clear();
+  int rank = 0;
+  for (const SqliteLeaderboard::Entry& entry : scores_->Top(board.id, kShownScores))
+    board.scores.push_back({std::string(kLocalPlayerId), entry.score, std::to_string(entry.score),
+                            ++rank, entry.date});
+}
+
 void DesktopGamesService::LoadScores(std::shared_ptr<Leaderboard> board, Done done) {
   const bool ok = board && authenticated_ && !failScoreLoads_;
-  if (ok) {
-    const auto it = boards_.find(board->id);
-    const Board& source = it != boards_.end() ? it->second : sampleBoard_;
-    board->title = source.title;
-    board->scores = source.scores;
-  }
+  if (ok) Fill(*board);
   engine::Log(kModule, std::string(ok ? "loaded" : "failed to load") + " scores of " +
                            (board ? board->id : std::string("(no board)")));
   if (done) done(ok);

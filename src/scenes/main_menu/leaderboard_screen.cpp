@@ -1,11 +1,68 @@
 #include "scenes/main_menu/leaderboard_screen.h"
 
+#include <string>
+
+#include "scenes/main_menu/menu_style.h"
+#include "scenes/ui_icons.h"
+#include "scenes/ui_kit.h"
+
 namespace ld::scenes {
+
+using namespace ui;
+namespace style = menu_style;
+
+namespace {
+constexpr int kRows = 10;
+constexpr float kRowHeight = 60.0f;
+constexpr float kRowsTop = 150.0f;  // from the card's top
+}  // namespace
 
 LeaderboardScreen BuildLeaderboardScreen(engine::Transform* canvas, MenuScreenSwitcher& switcher) {
   LeaderboardScreen screen;
   screen.frame =
       BuildScreenFrame("Leaderboard Screen", canvas, "LEADERBOARD", switcher, {.balances = false});
+  const float cardHeight = kRowsTop + kRows * kRowHeight + 24.0f;
+  auto& card = Panel("Leaderboard Card", screen.frame.content, kTop, {0, 0},
+                     {kScreenContentWidth, cardHeight}, style::kCard, 32);
+  engine::Transform* c = &card.transform();
+  screen.title = &Label("Leaderboard Title", c, kTop, {0, -24}, {620, 56}, "", 38.0f, style::kTitle,
+                        engine::TextAnchor::MiddleCenter, true);
+  // Column heads.
+  const struct {
+    const char* name;
+    const char* text;
+    float x, width;
+    engine::TextAnchor align;
+  } heads[] = {{"Rank", "#", 40, 80, engine::TextAnchor::MiddleLeft},
+               {"Score", "SCORE", 140, 220, engine::TextAnchor::MiddleLeft},
+               {"Date", "DAY", 380, 260, engine::TextAnchor::MiddleRight}};
+  for (const auto& h : heads)
+    Label(std::string("Leaderboard Head ") + h.name, c, kTopLeft, {h.x, -96}, {h.width, 44}, h.text,
+          26.0f, style::kMuted, h.align, true);
+
+  for (int i = 0; i < kRows; ++i) {
+    const std::string name = "Leaderboard Row " + std::to_string(i + 1);
+    auto& face = Panel(name, c, kTop, {0, -(kRowsTop + i * kRowHeight)}, {636, kRowHeight - 8},
+                       i == 0 ? kit::Rgb(0x3a4f86) : style::kRow, 16);
+    engine::Transform* r = &face.transform();
+    GameCenterScreens::Row row;
+    row.root = &face.gameObject();
+    row.rank = &Label(name + " Rank", r, kLeft, {18, 0}, {80, 48}, "", 30.0f, style::kTitle,
+                      engine::TextAnchor::MiddleLeft, true);
+    row.score = &Label(name + " Score", r, kLeft, {118, 0}, {240, 48}, "", 32.0f, style::kText,
+                       engine::TextAnchor::MiddleLeft, true);
+    row.date = &Label(name + " Date", r, kRight, {-18, 0}, {260, 48}, "", 28.0f, style::kMuted,
+                      engine::TextAnchor::MiddleRight, false);
+    face.gameObject().SetActive(false);
+    screen.rows.push_back(row);
+  }
+  screen.emptyNote = &Label("Leaderboard Empty", c, kTop, {0, -(kRowsTop + 40)}, {600, 200},
+                            "No runs yet.\nYour best run is posted here each time you come back "
+                            "to the menu.",
+                            30.0f, style::kMuted, engine::TextAnchor::MiddleCenter, false);
+  screen.signOut =
+      &PushButton("Leaderboard Sign Out", screen.frame.content, kTop, {0, -(cardHeight + 24)},
+                  {260, 80}, style::kBackButton, "SIGN OUT", 30.0f, 0.0f, style::kFlat);
   return screen;
 }
 

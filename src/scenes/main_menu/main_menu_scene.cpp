@@ -19,11 +19,13 @@
 #include "scenes/main_menu/mission_lines.h"
 #include "scenes/main_menu/missions_screen.h"
 #include "scenes/main_menu/settings_screen.h"
+#include "scenes/main_menu/sign_in_prompt.h"
 #include "scenes/main_menu/sound_icons.h"
 #include "scenes/main_menu/store_screen.h"
 #include "scenes/main_menu/turntable.h"
 #include "scenes/main_menu/upgrades_screen.h"
 #include "scenes/ui_kit.h"
+#include "services/game_center_screens.h"
 #include "services/google_game_center.h"
 
 namespace ld::scenes {
@@ -115,6 +117,20 @@ void BuildMainMenu() {
   board.MissionToggle = {lines.firstMark, lines.secondMark};
   board.boardTexts.assign(missions.lines.begin(), missions.lines.end());
   board.boardToggles.assign(missions.marks.begin(), missions.marks.end());
+
+  // The games service's screens on this machine: the sign-in question over every screen (built
+  // last, so it is on top) and the leaderboard screen.
+  const SignInPrompt prompt = BuildSignInPrompt(ct);
+  auto& service = engine::CreateObject("GameCenterScreens").AddComponent<GameCenterScreens>();
+  service.signInPrompt = prompt.root;
+  service.screens = &switcher;
+  service.boardTitle = leaderboard.title;
+  service.emptyNote = leaderboard.emptyNote;
+  service.rows = leaderboard.rows;
+  prompt.accept->AddListener(service, "AcceptSignIn");
+  prompt.refuse->AddListener(service, "RefuseSignIn");
+  leaderboard.signOut->AddListener(service, "SignOut");
+  main.leaderboard->AddListener(service, "OpenLeaderboard");
 
   // A play button straight into a run, for any screen that wants one.
   canvas.AddComponent<MainMenuScreen>();

@@ -25,7 +25,6 @@ constexpr ScreenButton kScreenButtons[] = {
     {"Upgrades Button", TextId::Upgrades, "ShowUpgrades", {-162, 300}},
     {"Characters Button", TextId::Characters, "ShowCharacters", {162, 300}},
     {"Missions Button", TextId::Missions, "ShowMissions", {-162, 186}},
-    {"Leaderboard Button", TextId::Leaderboard, "ShowLeaderboard", {162, 186}},
 };
 
 }  // namespace
@@ -58,6 +57,10 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
     PushButton(b.name, panel, kBottom, b.offset, {300, 96}, style::kNav, Texts::String(b.label),
                32.0f, 0.0f, style::kFlat)
         .AddListener(switcher, b.method);
+  // The leaderboard is the games service's: the scene wires it through the service's front.
+  screen.leaderboard =
+      &PushButton("Leaderboard Button", panel, kBottom, {162, 186}, {300, 96}, style::kNav,
+                  Texts::String(TextId::Leaderboard), 32.0f, 0.0f, style::kFlat);
 
   screen.rate =
       &PushButton("Rate Button", panel, kBottom, {-120, 64}, {210, 72}, style::kBackButton,

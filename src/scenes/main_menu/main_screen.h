@@ -11,7 +11,9 @@ struct MainScreen {
   engine::GameObject* root = nullptr;  // the main menu panel
   engine::Text* coins = nullptr;       // the balances shown on the main panel
   engine::Text* gems = nullptr;
-  engine::Button* start = nullptr;        // "开始"
+  engine::Button* start = nullptr;
+  engine::Button* leaderboard =
+      nullptr;  // wired by the scene to the games service        // "开始"
   engine::Button* musicToggle = nullptr;  // its face is filled by the sound manager's wiring
   engine::Button* rate = nullptr;
   engine::Button* moreGames = nullptr;
