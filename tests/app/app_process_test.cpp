@@ -572,4 +572,28 @@ TEST(AppHeadless, ScriptedShopSessionBuysACharacterAndAnOutfitAndRunsWithThem) {
   ld::prefs::PlayerPrefs::SetStore(nullptr);
 }
 
+// The menu driven headless by a script of presses at the buttons' screen positions (720x1280,
+// y up): the start button leads into a run that a tap starts; the back key opens the exit panel,
+// whose QUIT ends the session there and then.
+TEST(AppHeadless, AMenuScriptStartsARunOrLeavesThroughTheExitPanel) {
+  const fs::path start = TempDir() / "menu-start.txt";
+  std::ofstream(start) << "# start, then a tap in the run\n"
+                          "10 down 360 467\n12 up 360 467\n"
+                          "60 down 360 640\n62 up 360 640\n";
+  const Output run = RunGameWithOutput("--headless --size 720x1280 --frames 200 --input " +
+                                       Quote(start.string()) + " " + PrefsArg("menu-start.db"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("200 frames, run Playing"), std::string::npos) << run.out;
+
+  const fs::path leave = TempDir() / "menu-exit.txt";
+  std::ofstream(leave) << "# the back key, then QUIT on the exit panel\n"
+                          "10 back\n"
+                          "70 down 228 571\n72 up 228 571\n";
+  const Output quit = RunGameWithOutput("--headless --size 720x1280 --frames 600 --input " +
+                                        Quote(leave.string()) + " " + PrefsArg("menu-exit.db"));
+  ASSERT_EQ(quit.exitCode, 0);
+  EXPECT_NE(quit.out.find("lanedash: 73 frames"), std::string::npos)
+      << "quit on the frame after the release: " << quit.out;
+}
+
 }  // namespace

@@ -194,11 +194,13 @@ TEST_F(Menu, TheSelectedCharacterIsOnDisplayAndOneOutOfRangeShowsTheFirst) {
   engine_.Step(kDt);
   EXPECT_TRUE(UserInterface_Manager::Instance->DemoPlayer[1]->activeSelf());
   EXPECT_FALSE(UserInterface_Manager::Instance->DemoPlayer[0]->activeSelf());
-  // It turns.
-  const glm::quat before =
-      UserInterface_Manager::Instance->DemoPlayer[1]->transform().localRotation;
+  // Its stand turns.
+  const engine::Transform* stand =
+      UserInterface_Manager::Instance->DemoPlayer[1]->transform().parent();
+  ASSERT_NE(stand, nullptr);
+  const glm::quat before = stand->localRotation;
   Steps(30);
-  EXPECT_NE(UserInterface_Manager::Instance->DemoPlayer[1]->transform().localRotation, before);
+  EXPECT_NE(stand->localRotation, before);
 }
 
 TEST_F(Menu, ASecondManagerRemovesItselfAndDoesNothingElse) {
