@@ -89,11 +89,13 @@ std::vector<std::string> BotSession(const Options& o, const fs::path& store, std
           store.string()};
 }
 
-// "ok" when the file passes SQLite's own check, else what the check said.
+// "ok" when the file passes SQLite's own check, else what the check said. Opened for writing, as
+// the game's next start opens it: a store killed mid-commit has a write-ahead log to recover, and
+// a read-only connection may refuse to do that ("attempt to write a readonly database").
 std::string IntegrityOf(const fs::path& file) {
   sqlite3* db = nullptr;
   std::string verdict = "cannot open";
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_busy_timeout(db, 2000);
     sqlite3_stmt* check = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
