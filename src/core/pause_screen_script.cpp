@@ -101,11 +101,12 @@ void PauseScreenScript::OnApplicationFocus(bool hasFocus) {
 }
 
 void PauseScreenScript::OnApplicationPause(bool inBackground) {
-  if (inBackground) {
-    PauseForTheApp();
-  } else if (pausedByTheApp_ && paused() && engine::Application::isFocused()) {
-    GameResume();
-  }
+  if (!inBackground) return;
+  PauseForTheApp();
+  // Back from the background the player may not be ready (the phone is coming out of a pocket, a
+  // call has just ended): the run waits on the pause panel, as after a pause of their own, and
+  // goes on with the countdown when they resume. A focus lost and regained resumes by itself.
+  pausedByTheApp_ = false;
 }
 
 void PauseScreenScript::GameResume() {

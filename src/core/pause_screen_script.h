@@ -3,8 +3,9 @@
 // the pause panel, from which the player resumes, restarts or leaves for the main menu. Resuming
 // counts down on screen, on unscaled time, before the clock runs again, so the first frame after a
 // pause never throws the runner into a train the player has not seen coming. A run that loses the
-// window's focus or goes to the background pauses itself, and resumes (with the countdown) once the
-// app is back in front, unless the player paused it meanwhile.
+// window's focus pauses itself and resumes (with the countdown) once the focus is back, unless the
+// player paused it meanwhile; one that goes to the background (minimised, or another app in front
+// on a phone) waits on the pause panel for the player when the app comes back.
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui.h"

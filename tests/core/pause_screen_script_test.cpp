@@ -268,7 +268,7 @@ TEST_F(PauseScreen, RestartFromTheGameOverPanelGivesAMovingRun) {
   EXPECT_GT(scene.runnerPosition().z - z, 20.0f);
 }
 
-TEST_F(PauseScreen, LosingTheFocusPausesARunWhichResumesWhenTheAppIsBackInFront) {
+TEST_F(PauseScreen, LosingTheFocusPausesARunWhichResumesWithTheFocusBackInTheBackgroundItWaits) {
   Running();
   Requests requests;
   Push(AppEvent::FocusLost);
@@ -281,12 +281,18 @@ TEST_F(PauseScreen, LosingTheFocusPausesARunWhichResumesWhenTheAppIsBackInFront)
   CountDown();
   EXPECT_EQ(timeScale(), 1.0f);
 
-  // Minimised: back only once the window is restored and has the focus.
+  // Minimised, or sent to the background on a phone: back in front, the run waits on the pause
+  // panel for the player, and their resume counts down.
   Push(AppEvent::FocusLost);
   Push(AppEvent::EnteredBackground);
   Push(AppEvent::FocusGained);
   EXPECT_TRUE(pause().paused()) << "still minimised";
   Push(AppEvent::EnteredForeground);
+  EXPECT_TRUE(pause().paused()) << "back in front";
+  EXPECT_FALSE(pause().countingDown());
+  EXPECT_EQ(timeScale(), 0.0f);
+  EXPECT_TRUE(requests.sent.empty()) << "still no advert: the player did not ask";
+  Click("Resume");
   EXPECT_TRUE(pause().countingDown());
   // Focus lost again during the countdown: paused again.
   Push(AppEvent::FocusLost);
