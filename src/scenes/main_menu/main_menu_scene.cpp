@@ -105,6 +105,7 @@ void BuildMainMenu() {
   menu.DemoPlayer = model.GetComponent<MenuCharacterModel>()->figures;
   if (upgrades.store) upgrades.store->menuTotals = &menu;
   main.start->AddListener(menu, "GameStart");
+  store.play->AddListener(menu, "GameStart");
   main.rate->AddListener(menu, "RateUs");
   main.moreGames->AddListener(menu, "MoreApps");
   exit.confirm->AddListener(menu, "GameExit");
