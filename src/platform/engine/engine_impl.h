@@ -127,6 +127,8 @@ struct Engine::Impl {
   // A press at a screen point that no interface element covers: OnMouseDown on the components of
   // the nearest collider met by the main camera's ray (scene_press.cpp).
   void PressInScene(glm::vec2 screenPoint);
+  // The pressed object's components, kept between presses so a press takes nothing from the heap.
+  std::vector<Ref<Component>> pressHandlers;
   // First enabled camera tagged "MainCamera" on an active object, else the first enabled one.
   Camera* MainCamera() const;
 };

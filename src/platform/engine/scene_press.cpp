@@ -18,12 +18,14 @@ void Engine::Impl::PressInScene(glm::vec2 screenPoint) {
   if (!hit) return;
   // Checked handles: a handler may destroy its object or switch off the others.
   GameObject& object = hit->gameObject();
-  std::vector<Ref<Component>> handlers;
+  std::vector<Ref<Component>>& handlers = pressHandlers;
+  handlers.clear();
   for (const auto& c : object.components()) handlers.emplace_back(c.get());
-  for (const Ref<Component>& ref : handlers) {
-    Component* c = ref.get();
+  for (std::size_t i = 0; i < handlers.size(); ++i) {
+    Component* c = handlers[i].get();
     if (c && c->isActiveAndEnabled() && object.activeInHierarchy()) c->OnMouseDown();
   }
+  handlers.clear();
 }
 
 }  // namespace ld::engine
