@@ -85,9 +85,9 @@ PausePanel BuildPausePanel(engine::GameObject& hud) {
   script.settingsPanel = &BuildPauseSettings(canvas, script);
 
   // --- the resume countdown ----------------------------------------------------------------------
-  // In the sky under the HUD, so that the track ahead, what the player must read before the run
-  // goes on, stays in view. A gold ring round a dark disc.
-  auto& countdown = Panel("Countdown", canvas, {0.5f, 0.8f}, {0, 0}, {190, 190}, kGold, 95);
+  // Under the HUD and the word row, over the far end of the track, so that the track just ahead,
+  // what the player must read before the run goes on, stays in view. A gold ring round a dark disc.
+  auto& countdown = Panel("Countdown", canvas, {0.5f, 0.72f}, {0, 0}, {190, 190}, kGold, 95);
   Panel("Countdown Disc", &countdown.transform(), kCenter, {0, 0}, {166, 166}, Rgb(0x141b33, 0.92f),
         83);
   script.countdownText = &Label("Countdown Number", &countdown.transform(), kCenter, {0, 4},
