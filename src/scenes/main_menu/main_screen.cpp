@@ -63,12 +63,13 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
                   Texts::String(TextId::Leaderboard), 32.0f, 0.0f, style::kFlat);
 
   screen.rate =
-      &PushButton("Rate Button", panel, kBottom, {-120, 64}, {210, 72}, style::kBackButton,
+      &PushButton("Rate Button", panel, kBottom, {-230, 64}, {210, 72}, style::kBackButton,
                   Texts::String(TextId::RateUs), 28.0f, 0.0f, style::kFlat);
   screen.moreGames =
-      &PushButton("More Games Button", panel, kBottom, {120, 64}, {210, 72}, style::kBackButton,
+      &PushButton("More Games Button", panel, kBottom, {0, 64}, {210, 72}, style::kBackButton,
                   Texts::String(TextId::MoreGames), 28.0f, 0.0f, style::kFlat);
-  BuildWatchLastRunButton(panel, kRight, {-16, -60}, {240, 64}, 24.0f);
+  // Beside the store links, clear of the mission lines and the runner on display.
+  BuildWatchLastRunButton(panel, kBottom, {230, 64}, {210, 72}, 22.0f);
   // A small, dim corner for developers; not a button a player is drawn to.
   screen.developer = &PushButton("Developer Corner", panel, {0.0f, 0.0f}, {12, 12}, {84, 48},
                                  kit::Rgb(0x33496f, 0.55f), "dev", 22.0f, 0.0f, style::kFlat);
