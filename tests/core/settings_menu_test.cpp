@@ -9,42 +9,22 @@
 
 #include "audio/sound_fx_manager.h"
 #include "audio/sound_settings.h"
-#include "core/my_game.h"
 #include "core/settings_menu.h"
-#include "platform/engine/engine.h"
-#include "platform/prefs/memory_store.h"
-#include "platform/prefs/player_prefs.h"
-#include "scenes/scene_registry.h"
-#include "support/ui_clicks.h"
+#include "support/main_menu_fixture.h"
 
 namespace ld {
 namespace {
 
-class Settings : public ::testing::Test {
+class Settings : public testing::MainMenuTest {
  protected:
-  Settings() {
-    prefs::PlayerPrefs::SetStore(&store_);
-    MyGame::gameState = MyGame::GameState::None;
-    scenes::RegisterScenes(engine_);
-  }
-  ~Settings() override { prefs::PlayerPrefs::SetStore(nullptr); }
-
   void Open() {
-    engine_.LoadScene("Main Menu");
-    engine_.Step(kDt);
+    MainMenuTest::Open();
     Click("Settings Button");
   }
   engine::GameObject& Get(const std::string& name) {
     engine::GameObject* object = engine_.Find(name);
     EXPECT_NE(object, nullptr) << name;
     return object ? *object : engine_.CreateObject("missing " + name);
-  }
-  void Click(const std::string& name) {
-    const glm::vec2 at = testing::CenterOf(*Get(name).GetComponent<engine::RectTransform>());
-    engine_.input().PressPrimary(at);
-    engine_.Step(kDt);
-    engine_.input().ReleasePrimary(at);
-    engine_.Step(kDt);
   }
   // Drags a slider from its middle to a fraction of its width.
   void Drag(const std::string& slider, float fraction) {
@@ -63,10 +43,6 @@ class Settings : public ::testing::Test {
   engine::AudioSource& Source(const std::string& name) {
     return *Get(name).GetComponent<engine::AudioSource>();
   }
-
-  static constexpr float kDt = 1.0f / 60.0f;
-  prefs::MemoryStore store_;
-  engine::Engine engine_;
 };
 
 TEST_F(Settings, TheSoundSwitchIsTheMenusToggle) {

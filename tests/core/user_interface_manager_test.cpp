@@ -7,64 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "core/my_game.h"
 #include "core/taking_screen_shots.h"
 #include "core/user_interface_manager.h"
-#include "platform/engine/engine.h"
-#include "platform/prefs/memory_store.h"
-#include "platform/prefs/player_prefs.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/log_analytics.h"
 #include "player/player_script.h"
-#include "scenes/scene_registry.h"
 #include "services/google_game_center.h"
-#include "support/ui_clicks.h"
+#include "support/main_menu_fixture.h"
 
 namespace ld {
 namespace {
 
-class Menu : public ::testing::Test {
+class Menu : public testing::MainMenuTest {
  protected:
-  Menu() {
-    prefs::PlayerPrefs::SetStore(&store_);
-    services::SetCurrentAnalytics(&analytics_);
-    MyGame::gameState = MyGame::GameState::None;
-    scenes::RegisterScenes(engine_);
-  }
-  ~Menu() override {
-    services::SetCurrentAnalytics(nullptr);
-    prefs::PlayerPrefs::SetStore(nullptr);
-  }
+  Menu() { services::SetCurrentAnalytics(&analytics_); }
+  ~Menu() override { services::SetCurrentAnalytics(nullptr); }
 
-  void Open() {
-    engine_.LoadScene("Main Menu");
-    engine_.Step(kDt);
-  }
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) engine_.Step(kDt);
-  }
-  void Click(const std::string& name) {
-    engine::GameObject* object = engine_.Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    const glm::vec2 at = testing::CenterOf(*object->GetComponent<engine::RectTransform>());
-    engine_.input().PressPrimary(at);
-    engine_.Step(kDt);
-    engine_.input().ReleasePrimary(at);
-    engine_.Step(kDt);
-  }
-  void Back() {
-    engine_.input().PressBack();
-    engine_.Step(kDt);
-  }
-  bool Shown(const char* name) {
-    engine::GameObject* object = engine_.Find(name);
-    return object && object->activeInHierarchy();
-  }
-  std::string TextOf(const char* name) {
-    engine::GameObject* object = engine_.Find(name);
-    return object ? object->GetComponent<engine::Text>()->text
-                  : "(missing " + std::string(name) + ")";
-  }
   int Count(const char* name) {
     int n = 0;
     for (const engine::GameObject* o : engine_.objects())
@@ -72,10 +30,7 @@ class Menu : public ::testing::Test {
     return n;
   }
 
-  static constexpr float kDt = 1.0f / 60.0f;
-  prefs::MemoryStore store_;
   services::LogAnalytics analytics_;
-  engine::Engine engine_;
 };
 
 using Events = std::vector<std::string>;
@@ -84,15 +39,15 @@ TEST_F(Menu, TheBackKeyShowsTheExitPanelThreeQuartersOfASecondLaterAndIsIgnoredW
   Open();
   Back();
   EXPECT_EQ(analytics_.events(), Events{"Game Exit "}) << "recorded on the press";
-  Steps(40);  // 0.68 s after the press
+  Step(40);  // 0.68 s after the press
   EXPECT_TRUE(Shown("Main Screen"));
   EXPECT_FALSE(Shown("Exit Screen"));
-  Steps(6);  // past 0.75 s
+  Step(6);  // past 0.75 s
   EXPECT_FALSE(Shown("Main Screen"));
   EXPECT_TRUE(Shown("Exit Screen"));
 
   Back();
-  Steps(60);
+  Step(60);
   EXPECT_EQ(analytics_.events(), Events{"Game Exit "}) << "the exit panel's back key is ignored";
   EXPECT_TRUE(Shown("Exit Screen"));
   EXPECT_FALSE(engine_.quitRequested());
@@ -101,7 +56,7 @@ TEST_F(Menu, TheBackKeyShowsTheExitPanelThreeQuartersOfASecondLaterAndIsIgnoredW
   Click("Exit Back");
   Back();
   Back();
-  Steps(50);
+  Step(50);
   EXPECT_EQ(analytics_.events(), (Events{"Game Exit ", "Game Exit ", "Game Exit "}));
   EXPECT_TRUE(Shown("Exit Screen"));
   EXPECT_FALSE(Shown("Main Screen"));
@@ -113,7 +68,7 @@ TEST_F(Menu, OnAnotherScreenTheBackKeyGoesBackWithoutAskingToLeave) {
   Open();
   Click("Settings Button");
   Back();
-  Steps(60);
+  Step(60);
   EXPECT_TRUE(Shown("Main Screen"));
   EXPECT_FALSE(Shown("Exit Screen"));
   EXPECT_TRUE(analytics_.events().empty());
@@ -122,7 +77,7 @@ TEST_F(Menu, OnAnotherScreenTheBackKeyGoesBackWithoutAskingToLeave) {
 TEST_F(Menu, StartRecordsItsEventAndLeadsToAMovingRun) {
   Open();
   Back();
-  Steps(50);
+  Step(50);
   Click("Exit Back");
   Click("Play Button");
   engine_.Step(kDt);
@@ -133,7 +88,7 @@ TEST_F(Menu, StartRecordsItsEventAndLeadsToAMovingRun) {
   engine_.input().PressPrimary({360, 640});
   engine_.Step(kDt);
   engine_.input().ReleasePrimary({360, 640});
-  Steps(60);
+  Step(60);
   EXPECT_GT(PlayerScript::instance->transform().position().z, z0 + 20.0f);
 }
 
@@ -142,7 +97,7 @@ TEST_F(Menu, AMenuEnteredFromAFrozenPauseRunsAgain) {
   Open();
   EXPECT_FLOAT_EQ(engine_.time().timeScale, 1.0f);
   Back();
-  Steps(50);
+  Step(50);
   EXPECT_TRUE(Shown("Exit Screen")) << "the delayed call runs on the restored time";
 }
 
@@ -199,7 +154,7 @@ TEST_F(Menu, TheSelectedCharacterIsOnDisplayAndOneOutOfRangeShowsTheFirst) {
       UserInterface_Manager::Instance->DemoPlayer[1]->transform().parent();
   ASSERT_NE(stand, nullptr);
   const glm::quat before = stand->localRotation;
-  Steps(30);
+  Step(30);
   EXPECT_NE(stand->localRotation, before);
 }
 

@@ -5,37 +5,15 @@
 #include <vector>
 
 #include "audio/sound_manager.h"
-#include "core/my_game.h"
-#include "platform/engine/engine.h"
-#include "platform/prefs/memory_store.h"
-#include "platform/prefs/player_prefs.h"
-#include "scenes/scene_registry.h"
-#include "support/ui_clicks.h"
+#include "support/main_menu_fixture.h"
 
 namespace ld {
 namespace {
 
-class MainMenu : public ::testing::Test {
+class MainMenu : public testing::MainMenuTest {
  protected:
-  MainMenu() {
-    prefs::PlayerPrefs::SetStore(&store_);
-    MyGame::gameState = MyGame::GameState::None;
-    scenes::RegisterScenes(engine_);
-    engine_.LoadScene("Main Menu");
-    engine_.Step(kDt);
-  }
-  ~MainMenu() override { prefs::PlayerPrefs::SetStore(nullptr); }
+  MainMenu() { Open(); }
 
-  // A press and a release on the middle of a named interface element.
-  void Click(const char* name) {
-    engine::GameObject* object = engine_.Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    const glm::vec2 at = testing::CenterOf(*object->GetComponent<engine::RectTransform>());
-    engine_.input().PressPrimary(at);
-    engine_.Step(kDt);
-    engine_.input().ReleasePrimary(at);
-    engine_.Step(kDt);
-  }
   std::string MusicLabel() {
     return engine_.Find("Music Label")->GetComponent<engine::Text>()->text;
   }
@@ -45,10 +23,6 @@ class MainMenu : public ::testing::Test {
       if (auto* s = o->GetComponent<engine::AudioSource>(); s && !o->destroyed()) out.push_back(s);
     return out;
   }
-
-  static constexpr float kDt = 1.0f / 60.0f;
-  prefs::MemoryStore store_;
-  engine::Engine engine_;
 };
 
 TEST_F(MainMenu, FreshInstallPlaysTheMenuMusicWithTheSoundOn) {

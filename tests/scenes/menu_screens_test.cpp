@@ -4,43 +4,18 @@
 
 #include <string>
 
-#include "core/my_game.h"
-#include "platform/engine/engine.h"
-#include "platform/prefs/memory_store.h"
-#include "platform/prefs/player_prefs.h"
 #include "scenes/main_menu/menu_screen_switcher.h"
-#include "scenes/scene_registry.h"
-#include "support/ui_clicks.h"
+#include "support/main_menu_fixture.h"
 
 namespace ld {
 namespace {
 
 using scenes::MenuScreen;
 
-class MenuScreens : public ::testing::Test {
+class MenuScreens : public testing::MainMenuTest {
  protected:
-  MenuScreens() {
-    prefs::PlayerPrefs::SetStore(&store_);
-    MyGame::gameState = MyGame::GameState::None;
-    scenes::RegisterScenes(engine_);
-    engine_.LoadScene("Main Menu");
-    engine_.Step(kDt);
-  }
-  ~MenuScreens() override { prefs::PlayerPrefs::SetStore(nullptr); }
+  MenuScreens() { Open(); }
 
-  void Click(const std::string& name) {
-    engine::GameObject* object = engine_.Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    const glm::vec2 at = testing::CenterOf(*object->GetComponent<engine::RectTransform>());
-    engine_.input().PressPrimary(at);
-    engine_.Step(kDt);
-    engine_.input().ReleasePrimary(at);
-    engine_.Step(kDt);
-  }
-  void Back() {
-    engine_.input().PressBack();
-    engine_.Step(kDt);
-  }
   // The names of the screen panels that are shown.
   std::string Shown() {
     std::string shown;
@@ -48,10 +23,6 @@ class MenuScreens : public ::testing::Test {
       if (screen->activeInHierarchy()) shown += (shown.empty() ? "" : ", ") + screen->name;
     return shown;
   }
-
-  static constexpr float kDt = 1.0f / 60.0f;
-  prefs::MemoryStore store_;
-  engine::Engine engine_;
 };
 
 TEST_F(MenuScreens, EachButtonOpensItsScreenAloneAndBackReturnsToTheMainPanel) {

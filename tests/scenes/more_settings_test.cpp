@@ -6,46 +6,24 @@
 
 #include "core/game_manager.h"
 #include "core/game_settings.h"
-#include "core/my_game.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui.h"
-#include "platform/prefs/memory_store.h"
-#include "platform/prefs/player_prefs.h"
-#include "scenes/scene_registry.h"
+#include "support/main_menu_fixture.h"
 #include "support/run_scene_fixture.h"
-#include "support/ui_clicks.h"
 
 namespace ld {
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
-class SettingsSwitches : public ::testing::Test {
+class SettingsSwitches : public testing::MainMenuTest {
  protected:
   SettingsSwitches() {
-    prefs::PlayerPrefs::SetStore(&store_);
-    MyGame::gameState = MyGame::GameState::None;
-    scenes::RegisterScenes(engine_);
-    engine_.LoadScene("Main Menu");
-    engine_.Step(kDt);
+    Open();
     Click("Settings Button");
-  }
-  ~SettingsSwitches() override { prefs::PlayerPrefs::SetStore(nullptr); }
-  void Click(const std::string& name) {
-    engine::GameObject* object = engine_.Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    const glm::vec2 at = testing::CenterOf(*object->GetComponent<engine::RectTransform>());
-    engine_.input().PressPrimary(at);
-    engine_.Step(kDt);
-    engine_.input().ReleasePrimary(at);
-    engine_.Step(kDt);
   }
   std::string State(const std::string& name) {
     engine::GameObject* o = engine_.Find(name + " Switch Label");
     return o ? o->GetComponent<engine::Text>()->text : "(none)";
   }
-  prefs::MemoryStore store_;
-  engine::Engine engine_;
 };
 
 TEST_F(SettingsSwitches, EachSwitchFlipsItsSavedSettingAndShowsIt) {

@@ -12,73 +12,42 @@
 #include <string>
 #include <vector>
 
-#include "core/my_game.h"
 #include "core/user_interface_manager.h"
-#include "platform/engine/engine.h"
-#include "platform/prefs/memory_store.h"
-#include "platform/prefs/player_prefs.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/desktop_games_service.h"
 #include "platform/services/games_service.h"
 #include "platform/services/local_clock.h"
 #include "platform/services/log_analytics.h"
 #include "platform/services/sqlite_leaderboard.h"
-#include "scenes/scene_registry.h"
 #include "services/game_center_screens.h"
 #include "services/google_game_center.h"
 #include "services/leader_board_test.h"
-#include "support/ui_clicks.h"
+#include "support/main_menu_fixture.h"
 
 namespace ld {
 namespace {
 
-class Leaderboard : public ::testing::Test {
+// The board and the games service outlive the menu built on them.
+struct BoardServices {
+  services::SettableClock clock_{{2026, 12, 24, 9, 30, 0}};
+  services::SqliteLeaderboard scores_;
+  services::DesktopGamesService service_{&scores_};
+};
+
+class Leaderboard : protected BoardServices, public testing::MainMenuTest {
  protected:
   Leaderboard() {
-    prefs::PlayerPrefs::SetStore(&store_);
     services::SetCurrentGamesService(&service_);
     services::SetCurrentClock(&clock_);
-    MyGame::gameState = MyGame::GameState::None;
     GoogleGameCenter::topScoreInfo.reset();
-    scenes::RegisterScenes(engine_);
   }
   ~Leaderboard() override {
     services::SetCurrentClock(nullptr);
     services::SetCurrentGamesService(nullptr);
-    prefs::PlayerPrefs::SetStore(nullptr);
-  }
-  void Open() {
-    engine_.LoadScene("Main Menu");
-    engine_.Step(kDt);
-  }
-  void Click(const std::string& name) {
-    engine::GameObject* object = engine_.Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    const glm::vec2 at = testing::CenterOf(*object->GetComponent<engine::RectTransform>());
-    engine_.input().PressPrimary(at);
-    engine_.Step(kDt);
-    engine_.input().ReleasePrimary(at);
-    engine_.Step(kDt);
-  }
-  bool Shown(const char* name) {
-    engine::GameObject* object = engine_.Find(name);
-    return object && object->activeInHierarchy();
-  }
-  std::string TextOf(const char* name) {
-    engine::GameObject* object = engine_.Find(name);
-    return object ? object->GetComponent<engine::Text>()->text
-                  : "(hidden " + std::string(name) + ")";
   }
   std::vector<services::SqliteLeaderboard::Entry> Board() {
     return scores_.Top(GoogleGameCenter::kLeaderboardId, 10);
   }
-
-  static constexpr float kDt = 1.0f / 60.0f;
-  prefs::MemoryStore store_;
-  services::SettableClock clock_{{2026, 12, 24, 9, 30, 0}};
-  services::SqliteLeaderboard scores_;
-  services::DesktopGamesService service_{&scores_};
-  engine::Engine engine_;
 };
 
 TEST_F(Leaderboard, EachMenuStartPostsTheBestScoreOnceWithItsDay) {

@@ -8,19 +8,15 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "core/my_game.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/render.h"
-#include "platform/prefs/memory_store.h"
-#include "platform/prefs/player_prefs.h"
 #include "platform/services/host_activity.h"
 #include "scenes/characters/character_roster.h"
 #include "scenes/characters/character_wardrobe.h"
 #include "scenes/main_menu/menu_screen_switcher.h"
-#include "scenes/scene_registry.h"
 #include "store/player_selection.h"
-#include "support/ui_clicks.h"
+#include "support/main_menu_fixture.h"
 
 namespace ld {
 namespace {
@@ -40,41 +36,20 @@ class CountingHost : public services::HostActivity {
   }
 };
 
-class CharacterScreen : public ::testing::Test {
+class CharacterScreen : public testing::MainMenuTest {
  protected:
-  CharacterScreen() {
-    PlayerPrefs::SetStore(&store_);
-    services::SetCurrentHost(&host_);
-    MyGame::gameState = MyGame::GameState::None;
-    scenes::RegisterScenes(engine_);
-  }
-  ~CharacterScreen() override {
-    services::SetCurrentHost(nullptr);
-    PlayerPrefs::SetStore(nullptr);
-  }
+  CharacterScreen() { services::SetCurrentHost(&host_); }
+  ~CharacterScreen() override { services::SetCurrentHost(nullptr); }
 
   // Loads the menu on the store as the test left it and opens the character screen.
   void Open() {
-    engine_.LoadScene("Main Menu");
-    Step();
+    MainMenuTest::Open();
     Click("Characters Button");
     Step();  // the screen starts before its first frame
     engine::GameObject* panel = engine_.Find("Characters Screen");
     ASSERT_NE(panel, nullptr);
     selection_ = panel->GetComponent<PlayerSelection>();
     ASSERT_NE(selection_, nullptr);
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine_.Step(kDt);
-  }
-  void Click(const std::string& name) {
-    engine::GameObject* object = engine_.Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    const glm::vec2 at = testing::CenterOf(*object->GetComponent<engine::RectTransform>());
-    engine_.input().PressPrimary(at);
-    Step();
-    engine_.input().ReleasePrimary(at);
-    Step();
   }
   PlayerSelection& screen() { return *selection_; }
   std::string Label() { return screen().PriceButtonText->text; }
@@ -89,10 +64,7 @@ class CharacterScreen : public ::testing::Test {
   }
   MenuScreen Current() { return MenuScreenSwitcher::instance->current(); }
 
-  static constexpr float kDt = 1.0f / 60.0f;
-  prefs::MemoryStore store_;
   CountingHost host_;
-  engine::Engine engine_;
   PlayerSelection* selection_ = nullptr;
 };
 
