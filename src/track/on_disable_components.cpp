@@ -4,6 +4,10 @@
 
 namespace ld {
 
+void OnDisableComponents::OnEnable() {
+  CancelInvoke("SetValue");
+}
+
 void OnDisableComponents::OnDisable() {
   Invoke("SetValue", 1.0f);
 }

@@ -256,6 +256,14 @@ TEST_F(Props, HiddenImageIsRefilledOneSecondLater) {
   EXPECT_FLOAT_EQ(image.fillAmount(), 0.3f);
   Seconds(0.2f);
   EXPECT_FLOAT_EQ(image.fillAmount(), 1.0f);
+  // Shown again within the second, it keeps the fill it has.
+  bar.SetActive(true);
+  image.SetFillAmount(0.4f);
+  bar.SetActive(false);
+  Seconds(0.5f);
+  bar.SetActive(true);
+  Seconds(1.0f);
+  EXPECT_FLOAT_EQ(image.fillAmount(), 0.4f);
 }
 
 TEST_F(Props, KeptObjectIsSwitchedBackOn) {

@@ -6,6 +6,7 @@
 #include "scenes/replay_controls.h"
 #include "scenes/ui_icons.h"
 #include "scenes/ui_kit.h"
+#include "track/on_disable_components.h"
 
 namespace ld::scenes {
 
@@ -74,6 +75,8 @@ RunHud BuildRunHud(const char* objectName) {
   auto& fill = Panel("Fill Bar", &power.transform(), kLeft, {8, 0}, {256, 30}, Rgb(0xff9f1c), 15);
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.SetFillAmount(1.0f);
+  // Emptied, the bar is hidden; a second later it is full again for the next power-up.
+  fill.gameObject().AddComponent<OnDisableComponents>();
   gui.FillBar = &fill;
   power.gameObject().SetActive(false);
 

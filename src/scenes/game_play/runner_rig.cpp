@@ -11,6 +11,7 @@
 #include "scenes/game_play/ground_shadow.h"
 #include "scenes/game_play/runner_figure.h"
 #include "scenes/game_play/scene_kit.h"
+#include "track/set_active_on_disable.h"
 
 namespace ld::scenes {
 
@@ -183,6 +184,9 @@ engine::GameObject& AddCoinCollector(engine::Transform* runner) {
   // pulled coins are seen streaming in rather than snapping to the runner.
   volume.center = {0.0f, 2.0f, 12.0f};
   volume.size = {10.0f, 6.0f, 32.0f};
+  // The power-ups switch the magnet's model and the rides on and off beside it; the reach itself
+  // stays on, or the magnet would pull nothing and the flowers by the line would never bloom.
+  runner->gameObject().AddComponent<SetActiveOnDisable>().BoomStick = &reach;
   return reach;
 }
 
