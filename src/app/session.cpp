@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "audio/run_sounds.h"
+#include "core/game_texts.h"
 #include "core/input_script.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/memory_store.h"
@@ -140,19 +141,18 @@ std::string Session::SaveNoticeText() const {
     case prefs::SaveState::Saving:
       return {};
     case prefs::SaveState::Retrying:
-      return onDisk_->failingRun() >= kFailuresBeforeNotice
-                 ? "Progress cannot be saved right now; retrying"
-                 : std::string();
+      return onDisk_->failingRun() >= kFailuresBeforeNotice ? Texts::String(TextId::SaveRetrying)
+                                                            : std::string();
     case prefs::SaveState::SecondCopy:
-      return "Another copy is running: progress is not saved";
+      return Texts::String(TextId::SaveSecondCopy);
     case prefs::SaveState::NotSaving:
-      return "Progress cannot be saved (see the log)";
+      return Texts::String(TextId::SaveNotSaving);
   }
   return {};
 }
 
 std::string Session::OverlayText() const {
-  return host_ && host_->advertShowing() ? std::string(host_->advertLabel()) : std::string();
+  return host_ && host_->advertShowing() ? Texts::String(TextId::Advert) : std::string();
 }
 
 }  // namespace ld::app

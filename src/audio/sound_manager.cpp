@@ -26,7 +26,8 @@ void _SoundManager::Mute_Resume_Music() {
   const bool muted = !(MainMenuAudioSource && MainMenuAudioSource->mute());
   SetMuted(muted);
   prefs::PlayerPrefsX::SetBool("Music", muted);
-  ShowState(muted, "MUSIC ON", "MUSIC OFF");
+  ShowState(muted, Texts::String(TextId::MusicOnToggled).c_str(),
+            Texts::String(TextId::MusicOffToggled).c_str());
 }
 
 void _SoundManager::Play_One_Shot_Clip() {

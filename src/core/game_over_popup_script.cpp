@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_play_gui.h"
+#include "core/game_texts.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 
@@ -25,7 +26,7 @@ void GameOverPopupScript::Start() {
   }
   const GamePlayGUI* hud = GamePlayGUI::instance;
   if (!hud) engine::LogError("GameOverPopupScript", "no run HUD: the score shows 0");
-  scoreText->text = "Score\n" + std::to_string(hud ? hud->score : 0);
+  scoreText->text = Texts::String(TextId::PopupScore) + std::to_string(hud ? hud->score : 0);
 }
 
 void GameOverPopupScript::RestartButtonClicked() {

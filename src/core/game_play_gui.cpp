@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/sound_fx_manager.h"
+#include "core/game_texts.h"
 #include "core/run_objectives.h"
 #include "core/saturating.h"
 #include "platform/engine/log.h"
@@ -154,7 +155,7 @@ void GamePlayGUI::ShowDoubleGemsOffer() {
   doubleGemsButton->interactable = false;
   if (auto* face = doubleGemsButton->gameObject().GetComponent<engine::Image>())
     face->color = glm::vec4(0.45f, 0.38f, 0.5f, 1.0f);
-  if (doubleGemsLabel) doubleGemsLabel->text = "GEMS DOUBLED";
+  if (doubleGemsLabel) doubleGemsLabel->text = Texts::String(TextId::GemsDoubled);
   SetActive(doubleGemsHint, false);
 }
 

@@ -26,6 +26,12 @@ std::string_view Texts::In(TextId id, int language) {
   return language == kEnglish ? kTable[i].english : kTable[i].written;
 }
 
+std::string Texts::Fill(std::string_view text, std::string_view value) {
+  std::string out(text);
+  if (const std::size_t at = out.find("{}"); at != std::string::npos) out.replace(at, 2, value);
+  return out;
+}
+
 std::string_view Texts::Get(TextId id) {
   return In(id, GameSettings::language());
 }

@@ -57,6 +57,8 @@ class Missions : public engine::Component {
   // Writes the missions and the check marks onto whatever texts and toggles are alive.
   void Show();
   const std::string* TextAt(std::int64_t position) const;
+  // The mission at `position` as the board shows it: in the saved language (empty when none).
+  std::string ShownAt(std::int64_t position) const;
   std::vector<bool> checked_;  // by mission position; lost when the application ends
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
+#include "core/game_texts.h"
 #include "platform/engine/log.h"
 #include "progress/data_presistance.h"
 
@@ -77,25 +79,13 @@ void _ObjectiveManager::SetDataToPrefs() {
 }
 
 std::string _ObjectiveManager::DisplayText(int kind, std::int32_t n) {
-  const std::string v = std::to_string(n);
-  switch (kind) {
-    case 0:
-      return "单次跑酷收集 " + v + " 金币";
-    case 1:
-      return "单次跑酷收集 " + v + " 宝石";
-    case 2:
-      return "单次跑酷距离达到 " + v + " 米";
-    case 3:
-      return "单次跑酷成绩达到 " + v + " 分数";
-    case 4:
-      return "单次跑酷捡起 " + v + " 次磁铁道具";
-    case 5:
-      return "单次跑酷捡起 " + v + " 次飞行道具";
-    case 6:
-      return "单次跑酷捡起 " + v + " 次分数加速器";
-    default:
-      return {};
-  }
+  // By kind, in key order.
+  constexpr TextId kTexts[] = {TextId::ObjectiveCoins,   TextId::ObjectiveGems,
+                               TextId::ObjectiveMeters,  TextId::ObjectiveScore,
+                               TextId::ObjectiveMagnets, TextId::ObjectiveFlights,
+                               TextId::ObjectiveBoosters};
+  if (kind < 0 || kind >= static_cast<int>(std::size(kTexts))) return {};
+  return Texts::Format(kTexts[kind], std::to_string(n));
 }
 
 void _ObjectiveManager::InitObjectives() {

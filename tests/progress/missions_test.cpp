@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/game_settings.h"
+#include "core/game_texts.h"
 #include "core/my_game.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/memory_store.h"
@@ -93,6 +95,21 @@ TEST_F(Board, HoldsTheThirtySixMissionsAndShowsTheFirstTwo) {
   ASSERT_GE(board->boardTexts.size(), 2u);
   for (std::size_t i = 0; i < board->boardTexts.size(); ++i)
     EXPECT_EQ(board->boardTexts[i]->text, kTexts[i]) << i;
+}
+
+TEST_F(Board, InEnglishTheBoardReadsPlainlyAndTheChecksStillMatchTheWrittenTexts) {
+  store_.SetInt(GameSettings::kLanguage, Texts::kEnglish);
+  Load("Main Menu");
+  Missions* board = Missions::Instance;
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->_Missions, kTexts) << "the checks look for the written words";
+  EXPECT_EQ(Line("Mission Line 1"), "Collect 200 coins");
+  EXPECT_EQ(Line("Mission Line 2"), "Score 1000 points");
+  ASSERT_GE(board->boardTexts.size(), 7u);
+  EXPECT_EQ(board->boardTexts[3]->text, "Roll 10 times");
+  EXPECT_EQ(board->boardTexts[6]->text, "Take 2 2x boosters");
+  board->CheckCoins("0200", "Coins");
+  EXPECT_TRUE(board->MissionToggle[0]->isOn());
 }
 
 TEST_F(Board, CheckCoinsMarksTheActiveMissionWhenAShownOneNamesBoth) {

@@ -1,5 +1,6 @@
 #include "scenes/game_play/pause_panel.h"
 
+#include "core/game_texts.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/main_menu/menu_style.h"
 #include "scenes/settings_panel.h"
@@ -32,11 +33,12 @@ engine::GameObject& BuildPauseSettings(engine::Transform* canvas, PauseScreenScr
                          Rgb(0x141b33, 0.97f));
   backdrop.GetComponent<engine::RectTransform>()->Stretch();
   backdrop.raycastTarget = true;
-  auto& back = PushButton("Pause Settings Back", &root.transform(), kTopLeft, {24, -28}, {170, 88},
-                          style::kBackButton, "BACK", 34.0f, 0.0f, style::kFlat);
+  auto& back =
+      PushButton("Pause Settings Back", &root.transform(), kTopLeft, {24, -28}, {170, 88},
+                 style::kBackButton, Texts::String(TextId::Back), 34.0f, 0.0f, style::kFlat);
   back.AddListener(script, "CloseSettings");
-  Label("Pause Settings Title", &root.transform(), kTop, {0, -120}, {660, 90}, "SETTINGS", 64.0f,
-        style::kTitle, TextAnchor::MiddleCenter, true);
+  Label("Pause Settings Title", &root.transform(), kTop, {0, -120}, {660, 90},
+        Texts::String(TextId::Settings), 64.0f, style::kTitle, TextAnchor::MiddleCenter, true);
   auto& content = Element("Pause Settings Content", &root.transform(), kTop, {0, -230}, {680, 0});
   BuildSettingsPanel(&content.transform());
   return root;
@@ -65,18 +67,19 @@ PausePanel BuildPausePanel(engine::GameObject& hud) {
   Panel("Card Band", cp, kTop, {0, 0}, {560, 130}, kBand, 40);
   // Square lower corners: the band runs straight into the card.
   Panel("Card Band Foot", cp, kTop, {0, -90}, {560, 40}, kBand);
-  Label("Paused Title", cp, kTop, {0, -16}, {540, 100}, "PAUSED", 78, glm::vec4(1.0f),
-        TextAnchor::MiddleCenter, true);
-  Label("Paused Hint", cp, kTop, {0, -150}, {520, 40}, "the run waits for you", 28, kMuted,
-        TextAnchor::MiddleCenter, false);
+  Label("Paused Title", cp, kTop, {0, -16}, {540, 100}, Texts::String(TextId::Paused), 78,
+        glm::vec4(1.0f), TextAnchor::MiddleCenter, true);
+  Label("Paused Hint", cp, kTop, {0, -150}, {520, 40}, Texts::String(TextId::PausedHint), 28,
+        kMuted, TextAnchor::MiddleCenter, false);
 
-  out.resume = &PushButton("Resume", cp, kTop, {0, -212}, {460, 132}, Rgb(0x27ae60), "RESUME", 54);
-  out.restart =
-      &PushButton("Pause Restart", cp, kTop, {0, -370}, {460, 110}, Rgb(0xf2994a), "RESTART", 44);
+  out.resume = &PushButton("Resume", cp, kTop, {0, -212}, {460, 132}, Rgb(0x27ae60),
+                           Texts::String(TextId::Resume), 54);
+  out.restart = &PushButton("Pause Restart", cp, kTop, {0, -370}, {460, 110}, Rgb(0xf2994a),
+                            Texts::String(TextId::Restart), 44);
   out.mainMenu = &PushButton("Pause Main Menu", cp, kTop, {0, -506}, {460, 110}, Rgb(0x2f80ed),
-                             "MAIN MENU", 44);
+                             Texts::String(TextId::MainMenu), 44);
   out.settings = &PushButton("Pause Settings Button", cp, kTop, {0, -642}, {460, 110},
-                             Rgb(0x33496f), "SETTINGS", 44);
+                             Rgb(0x33496f), Texts::String(TextId::Settings), 44);
 
   out.resume->AddListener(script, "GameResume");
   out.restart->AddListener(script, "RestartGame");
@@ -92,8 +95,8 @@ PausePanel BuildPausePanel(engine::GameObject& hud) {
         83);
   script.countdownText = &Label("Countdown Number", &countdown.transform(), kCenter, {0, 4},
                                 {190, 170}, "3", 140, kGold, TextAnchor::MiddleCenter, true);
-  Label("Countdown Hint", &countdown.transform(), kBottom, {0, -44}, {400, 40}, "GET READY", 30,
-        glm::vec4(1.0f), TextAnchor::MiddleCenter, true);
+  Label("Countdown Hint", &countdown.transform(), kBottom, {0, -44}, {400, 40},
+        Texts::String(TextId::GetReady), 30, glm::vec4(1.0f), TextAnchor::MiddleCenter, true);
   script.countdownPanel = &countdown.gameObject();
   return out;
 }

@@ -1,5 +1,6 @@
 #include "scenes/track/track_fittings.h"
 
+#include "core/game_texts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/render.h"
@@ -60,8 +61,9 @@ void TrackFittings::ShowObjectives() {
   using namespace ui;
   const glm::vec4 ink = kit::Rgb(0x1d2433, 0.88f);
   auto& box = Panel("Objectives", &panel->transform(), kTop, {0, -20}, {620, 172}, ink, 28);
-  Label("Objectives Title", &box.transform(), kTop, {0, -6}, {580, 36}, "OBJECTIVES", 28,
-        kit::Rgb(0xffc928), engine::TextAnchor::MiddleCenter, true);
+  Label("Objectives Title", &box.transform(), kTop, {0, -6}, {580, 36},
+        Texts::String(TextId::Objectives), 28, kit::Rgb(0xffc928), engine::TextAnchor::MiddleCenter,
+        true);
   engine::Text** lines[3] = {&objectives->mission1Text, &objectives->mission2Text,
                              &objectives->mission3Text};
   for (int i = 0; i < 3; ++i)
