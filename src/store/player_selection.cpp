@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/game_texts.h"
 #include "core/selected_character.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
@@ -265,7 +266,7 @@ void PlayerSelection::ShowPrice(std::int32_t price) {
 }
 
 void PlayerSelection::ShowStart() {
-  if (PriceButtonText) PriceButtonText->text = kStartLabel;
+  if (PriceButtonText) PriceButtonText->text = Texts::String(TextId::Start);
   if (coinImage) coinImage->gameObject().SetActive(false);
 }
 

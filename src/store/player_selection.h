@@ -55,7 +55,6 @@ class PlayerSelection : public engine::Component {
   engine::Text* gemsText = nullptr;
 
   static constexpr float kSlideTime = 0.75f;
-  static constexpr const char* kStartLabel = "开始";
 
   void OnEnable() override;
   void Start() override;

@@ -1,4 +1,5 @@
 #include "scenes/main_menu/characters_screen.h"
+#include "core/game_texts.h"
 
 #include <string>
 
@@ -115,8 +116,8 @@ CharactersScreen BuildCharactersScreen(engine::Transform* canvas, MenuScreenSwit
   screen.next->AddListener(selection, "Next");
 
   // Each character's outfit panel: a card with its swatches, each the outfit's own cloth.
-  Label("Outfits Title", rt, kTop, {0, kOutfitTitleY}, {400, 50}, "OUTFITS", 34.0f,
-        menu_style::kMuted, engine::TextAnchor::MiddleCenter, true);
+  Label("Outfits Title", rt, kTop, {0, kOutfitTitleY}, {400, 50}, Texts::String(TextId::Outfits),
+        34.0f, menu_style::kMuted, engine::TextAnchor::MiddleCenter, true);
   for (int c = 0; c < CharacterCount(); ++c) {
     engine::Image& card = Panel("Outfit Panel " + std::to_string(c), rt, kTop, {0, kSwatchY},
                                 {kScreenContentWidth, kSwatch + 30.0f}, menu_style::kCard, 24.0f);
@@ -142,7 +143,7 @@ CharactersScreen BuildCharactersScreen(engine::Transform* canvas, MenuScreenSwit
 
   // The main button: a price with the gem icon, or "开始".
   screen.buy = &PushButton("Character Buy Button", rt, kBottom, {0, 56}, {460, 132},
-                           menu_style::kStart, PlayerSelection::kStartLabel, 58.0f);
+                           menu_style::kStart, Texts::String(TextId::Start), 58.0f);
   screen.buy->AddListener(selection, "BuyPlayer");
   selection.PriceButtonText = &LabelOf(*screen.buy);
   engine::Image& icon = Panel("Character Price Gem", &screen.buy->transform(), kLeft, {70, 2},

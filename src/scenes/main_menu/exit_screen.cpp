@@ -1,4 +1,5 @@
 #include "scenes/main_menu/exit_screen.h"
+#include "core/game_texts.h"
 
 #include "scenes/main_menu/menu_style.h"
 #include "scenes/ui_kit.h"
@@ -20,14 +21,14 @@ ExitScreen BuildExitScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
   auto& card =
       Panel("Exit Card", &root.transform(), kCenter, {0, 40}, {600, 440}, style::kCard, 40);
   engine::Transform* cp = &card.transform();
-  Label("Exit Title", cp, kTop, {0, -40}, {560, 90}, "LEAVING?", 64.0f, style::kTitle,
-        engine::TextAnchor::MiddleCenter, true);
-  Label("Exit Hint", cp, kTop, {0, -140}, {540, 60}, "Your progress is saved.", 32.0f,
+  Label("Exit Title", cp, kTop, {0, -40}, {560, 90}, Texts::String(TextId::ExitTitle), 64.0f,
+        style::kTitle, engine::TextAnchor::MiddleCenter, true);
+  Label("Exit Hint", cp, kTop, {0, -140}, {540, 60}, Texts::String(TextId::ExitHint), 32.0f,
         style::kMuted, engine::TextAnchor::MiddleCenter, false);
   screen.confirm = &PushButton("Exit Confirm", cp, kBottom, {-132, 56}, {240, 110}, style::kConfirm,
-                               "QUIT", 44.0f, 0.0f, style::kFlat);
+                               Texts::String(TextId::Quit), 44.0f, 0.0f, style::kFlat);
   screen.back = &PushButton("Exit Back", cp, kBottom, {132, 56}, {240, 110}, style::kStart,
-                            "PLAY ON", 40.0f, 0.0f, style::kFlat);
+                            Texts::String(TextId::PlayOn), 40.0f, 0.0f, style::kFlat);
   screen.back->AddListener(switcher, "ShowMain");
   return screen;
 }

@@ -1,4 +1,5 @@
 #include "scenes/main_menu/leaderboard_screen.h"
+#include "core/game_texts.h"
 
 #include <string>
 
@@ -19,8 +20,8 @@ constexpr float kRowsTop = 150.0f;  // from the card's top
 
 LeaderboardScreen BuildLeaderboardScreen(engine::Transform* canvas, MenuScreenSwitcher& switcher) {
   LeaderboardScreen screen;
-  screen.frame =
-      BuildScreenFrame("Leaderboard Screen", canvas, "LEADERBOARD", switcher, {.balances = false});
+  screen.frame = BuildScreenFrame("Leaderboard Screen", canvas, Texts::String(TextId::Leaderboard),
+                                  switcher, {.balances = false});
   const float cardHeight = kRowsTop + kRows * kRowHeight + 24.0f;
   auto& card = Panel("Leaderboard Card", screen.frame.content, kTop, {0, 0},
                      {kScreenContentWidth, cardHeight}, style::kCard, 32);
@@ -30,12 +31,13 @@ LeaderboardScreen BuildLeaderboardScreen(engine::Transform* canvas, MenuScreenSw
   // Column heads.
   const struct {
     const char* name;
-    const char* text;
+    std::string text;
     float x, width;
     engine::TextAnchor align;
-  } heads[] = {{"Rank", "#", 40, 80, engine::TextAnchor::MiddleLeft},
-               {"Score", "SCORE", 140, 220, engine::TextAnchor::MiddleLeft},
-               {"Date", "DAY", 380, 260, engine::TextAnchor::MiddleRight}};
+  } heads[] = {
+      {"Rank", "#", 40, 80, engine::TextAnchor::MiddleLeft},
+      {"Score", Texts::String(TextId::HudScore), 140, 220, engine::TextAnchor::MiddleLeft},
+      {"Date", Texts::String(TextId::LeaderboardDay), 380, 260, engine::TextAnchor::MiddleRight}};
   for (const auto& h : heads)
     Label(std::string("Leaderboard Head ") + h.name, c, kTopLeft, {h.x, -96}, {h.width, 44}, h.text,
           26.0f, style::kMuted, h.align, true);
@@ -57,12 +59,11 @@ LeaderboardScreen BuildLeaderboardScreen(engine::Transform* canvas, MenuScreenSw
     screen.rows.push_back(row);
   }
   screen.emptyNote = &Label("Leaderboard Empty", c, kTop, {0, -(kRowsTop + 40)}, {600, 200},
-                            "No runs yet.\nYour best run is posted here each time you come back "
-                            "to the menu.",
-                            30.0f, style::kMuted, engine::TextAnchor::MiddleCenter, false);
-  screen.signOut =
-      &PushButton("Leaderboard Sign Out", screen.frame.content, kTop, {0, -(cardHeight + 24)},
-                  {260, 80}, style::kBackButton, "SIGN OUT", 30.0f, 0.0f, style::kFlat);
+                            Texts::String(TextId::LeaderboardEmpty), 30.0f, style::kMuted,
+                            engine::TextAnchor::MiddleCenter, false);
+  screen.signOut = &PushButton("Leaderboard Sign Out", screen.frame.content, kTop,
+                               {0, -(cardHeight + 24)}, {260, 80}, style::kBackButton,
+                               Texts::String(TextId::SignOut), 30.0f, 0.0f, style::kFlat);
   return screen;
 }
 

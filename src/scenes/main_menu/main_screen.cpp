@@ -45,8 +45,8 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
   screen.coins = &Counter("Main Coins", panel, kTop, {-128, -140}, false);
   screen.gems = &Counter("Main Gems", panel, kTop, {128, -140}, true);
 
-  Label("Title", panel, kTop, {0, -236}, {680, 150}, "Lane Dash", 110.0f, style::kTitle,
-        engine::TextAnchor::MiddleCenter, true);
+  Label("Title", panel, kTop, {0, -236}, {680, 150}, Texts::String(TextId::GameTitle), 110.0f,
+        style::kTitle, engine::TextAnchor::MiddleCenter, true);
   screen.dailyWord = &BuildDailyWordPlace(panel);
 
   // The middle of the screen is left clear for the runner on display.
@@ -72,7 +72,8 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
   BuildWatchLastRunButton(panel, kBottom, {230, 64}, {210, 72}, 22.0f);
   // A small, dim corner for developers; not a button a player is drawn to.
   screen.developer = &PushButton("Developer Corner", panel, {0.0f, 0.0f}, {12, 12}, {84, 48},
-                                 kit::Rgb(0x33496f, 0.55f), "dev", 22.0f, 0.0f, style::kFlat);
+                                 kit::Rgb(0x33496f, 0.55f), Texts::String(TextId::DeveloperCorner),
+                                 22.0f, 0.0f, style::kFlat);
   return screen;
 }
 

@@ -1,4 +1,5 @@
 #include "scenes/main_menu/missions_screen.h"
+#include "core/game_texts.h"
 
 #include <string>
 
@@ -22,15 +23,15 @@ constexpr float kComingRow = 64.0f;
 
 MissionsScreen BuildMissionsScreen(engine::Transform* canvas, MenuScreenSwitcher& switcher) {
   MissionsScreen screen;
-  screen.frame =
-      BuildScreenFrame("Missions Screen", canvas, "MISSIONS", switcher, {.balances = false});
+  screen.frame = BuildScreenFrame("Missions Screen", canvas, Texts::String(TextId::Missions),
+                                  switcher, {.balances = false});
   auto& card = Panel("Missions Card", screen.frame.content, kTop, {0, 0}, {0, 0}, style::kCard, 32);
   auto& cardRect = *card.GetComponent<engine::RectTransform>();
   engine::Transform* c = &card.transform();
 
   float y = 24.0f;  // from the card's top
-  const auto heading = [&](const char* name, const char* text) {
-    Label(name, c, kTopLeft, {32, -y}, {600, 44}, text, 28.0f, style::kMuted,
+  const auto heading = [&](const char* name, TextId text) {
+    Label(name, c, kTopLeft, {32, -y}, {600, 44}, Texts::String(text), 28.0f, style::kMuted,
           engine::TextAnchor::MiddleLeft, true);
     y += 52.0f;
   };
@@ -46,10 +47,10 @@ MissionsScreen BuildMissionsScreen(engine::Transform* canvas, MenuScreenSwitcher
     y += height;
   };
 
-  heading("Missions Now", "NOW");
+  heading("Missions Now", TextId::MissionsNow);
   for (int i = 0; i < kActive; ++i) row(i, kActiveRow, 34.0f, style::kText, style::kRow);
   y += 8.0f;
-  heading("Missions Next", "COMING UP");
+  heading("Missions Next", TextId::MissionsComingUp);
   for (int i = kActive; i < kActive + kComing; ++i)
     row(i, kComingRow, 28.0f, style::kMuted, kit::Rgb(0x22304f));
   y += 14.0f;

@@ -1,4 +1,5 @@
 #include "scenes/main_menu/sign_in_prompt.h"
+#include "core/game_texts.h"
 
 #include "scenes/main_menu/menu_style.h"
 #include "scenes/ui_kit.h"
@@ -20,15 +21,15 @@ SignInPrompt BuildSignInPrompt(engine::Transform* canvas) {
   auto& card =
       Panel("Sign In Card", &root.transform(), kCenter, {0, 0}, {600, 420}, style::kCard, 36);
   engine::Transform* c = &card.transform();
-  Label("Sign In Title", c, kTop, {0, -36}, {540, 70}, "SIGN IN?", 56.0f, style::kTitle,
-        engine::TextAnchor::MiddleCenter, true);
-  Label("Sign In Text", c, kTop, {0, -118}, {520, 130},
-        "Sign in to the games service to see your best runs on the leaderboard.", 30.0f,
-        style::kText, engine::TextAnchor::MiddleCenter, false);
+  Label("Sign In Title", c, kTop, {0, -36}, {540, 70}, Texts::String(TextId::SignInTitle), 56.0f,
+        style::kTitle, engine::TextAnchor::MiddleCenter, true);
+  Label("Sign In Text", c, kTop, {0, -118}, {520, 130}, Texts::String(TextId::SignInQuestion),
+        30.0f, style::kText, engine::TextAnchor::MiddleCenter, false);
   prompt.accept = &PushButton("Sign In Accept", c, kBottom, {-132, 44}, {240, 100}, style::kStart,
-                              "SIGN IN", 36.0f, 0.0f, style::kFlat);
-  prompt.refuse = &PushButton("Sign In Refuse", c, kBottom, {132, 44}, {240, 100},
-                              style::kBackButton, "NOT NOW", 36.0f, 0.0f, style::kFlat);
+                              Texts::String(TextId::SignIn), 36.0f, 0.0f, style::kFlat);
+  prompt.refuse =
+      &PushButton("Sign In Refuse", c, kBottom, {132, 44}, {240, 100}, style::kBackButton,
+                  Texts::String(TextId::NotNow), 36.0f, 0.0f, style::kFlat);
   root.SetActive(false);
   return prompt;
 }

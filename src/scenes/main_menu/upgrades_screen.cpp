@@ -1,4 +1,5 @@
 #include "scenes/main_menu/upgrades_screen.h"
+#include "core/game_texts.h"
 
 #include <string>
 
@@ -21,8 +22,8 @@ constexpr glm::vec2 kBarSize{380, 34};
 
 struct TrackFace {
   const char* name;
-  const char* title;
-  const char* hint;
+  TextId title;
+  TextId hint;
   glm::vec4 color;
 };
 
@@ -57,9 +58,9 @@ engine::Button& TrackCard(engine::Transform* content, int track, const TrackFace
       Panel(std::string(face.name) + " Card", content, kTop, {0, y}, kCardSize, style::kCard, 30);
   engine::Transform* c = &card.transform();
   TrackIcon(c, track, face.color);
-  Label("Title", c, kTopLeft, {138, -20}, {300, 50}, face.title, 40, style::kText,
+  Label("Title", c, kTopLeft, {138, -20}, {300, 50}, Texts::String(face.title), 40, style::kText,
         TextAnchor::MiddleLeft, true);
-  Label("Hint", c, kTopLeft, {138, -70}, {280, 36}, face.hint, 24, style::kMuted,
+  Label("Hint", c, kTopLeft, {138, -70}, {280, 36}, Texts::String(face.hint), 24, style::kMuted,
         TextAnchor::MiddleLeft, false);
 
   // The bar: a dark track, the fill, and four notches that split it into five levels.
@@ -71,13 +72,13 @@ engine::Button& TrackCard(engine::Transform* content, int track, const TrackFace
     Panel("Notch", &back.transform(), kLeft,
           {kBarSize.x * static_cast<float>(i) / _StoreManagers::kLevels - 2.0f, 0}, {4, kBarSize.y},
           Rgb(0x0e1426));
-  Label("Level Caption", c, glm::vec2(0.0f, 0.0f), {24, 70}, {380, 30}, "LEVEL   +5 s each", 22,
-        style::kMuted, TextAnchor::MiddleLeft, true);
+  Label("Level Caption", c, glm::vec2(0.0f, 0.0f), {24, 70}, {380, 30},
+        Texts::String(TextId::UpgradeLevel), 22, style::kMuted, TextAnchor::MiddleLeft, true);
 
   auto& buy = PushButton(std::string("Buy ") + face.name, c, glm::vec2(1.0f, 0.0f), {-24, 24},
                          {214, 120}, Rgb(0x27ae60), "", 34, 0.0f, style::kFlat);
-  Label("Buy Label", &buy.transform(), kTop, {0, -8}, {200, 44}, "BUY", 36, style::kText,
-        TextAnchor::MiddleCenter, true);
+  Label("Buy Label", &buy.transform(), kTop, {0, -8}, {200, 44}, Texts::String(TextId::Buy), 36,
+        style::kText, TextAnchor::MiddleCenter, true);
   CoinIcon(&buy.transform(), glm::vec2(0.0f, 0.0f), {18, 14}, 40);
   price = &Label("Price", &buy.transform(), glm::vec2(1.0f, 0.0f), {-16, 10}, {140, 48}, "500", 36,
                  kGoldColor, TextAnchor::MiddleRight, true);
@@ -88,8 +89,8 @@ engine::Button& TrackCard(engine::Transform* content, int track, const TrackFace
 
 UpgradesScreen BuildUpgradesScreen(engine::Transform* canvas, MenuScreenSwitcher& switcher) {
   UpgradesScreen screen;
-  screen.frame =
-      BuildScreenFrame("Upgrades Screen", canvas, "UPGRADES", switcher, {.balances = true});
+  screen.frame = BuildScreenFrame("Upgrades Screen", canvas, Texts::String(TextId::Upgrades),
+                                  switcher, {.balances = true});
   engine::Transform* content = screen.frame.content;
 
   // The store lives on an object of its own, active from the menu's start, so it writes its
@@ -97,9 +98,9 @@ UpgradesScreen BuildUpgradesScreen(engine::Transform* canvas, MenuScreenSwitcher
   auto& store = engine::CreateObject("_StoreManagers").AddComponent<_StoreManagers>();
   screen.store = &store;
   const TrackFace faces[] = {
-      {"Magnet", "MAGNET", "pulls the coins in", Rgb(0xe53935)},
-      {"Jetpack", "FLIGHTS", "all three rides", Rgb(0xff9f1c)},
-      {"Multiplier", "2X COINS", "each coin counts twice", Rgb(0xffc928)},
+      {"Magnet", TextId::UpgradeMagnet, TextId::UpgradeMagnetHint, Rgb(0xe53935)},
+      {"Jetpack", TextId::UpgradeFlights, TextId::UpgradeFlightsHint, Rgb(0xff9f1c)},
+      {"Multiplier", TextId::UpgradeMultiplier, TextId::UpgradeMultiplierHint, Rgb(0xffc928)},
   };
   screen.buyMagnet = &TrackCard(content, 0, faces[0], store.MagnetBar, store.MagnetText);
   screen.buyJetPack = &TrackCard(content, 1, faces[1], store.JetPack, store.JetPackText);
@@ -112,10 +113,11 @@ UpgradesScreen BuildUpgradesScreen(engine::Transform* canvas, MenuScreenSwitcher
 
   auto& notice =
       Panel("Not Enough Coins", content, kCenter, {0, 60}, {560, 150}, Rgb(0xb91c1c), 32);
-  Label("Notice Text", &notice.transform(), kCenter, {0, 18}, {540, 60}, "NOT ENOUGH COINS", 44,
-        style::kText, TextAnchor::MiddleCenter, true);
+  Label("Notice Text", &notice.transform(), kCenter, {0, 18}, {540, 60},
+        Texts::String(TextId::NotEnoughCoins), 44, style::kText, TextAnchor::MiddleCenter, true);
   Label("Notice Hint", &notice.transform(), kCenter, {0, -36}, {540, 40},
-        "collect more on your runs", 26, Rgb(0xfecaca), TextAnchor::MiddleCenter, false);
+        Texts::String(TextId::NotEnoughCoinsHint), 26, Rgb(0xfecaca), TextAnchor::MiddleCenter,
+        false);
   notice.gameObject().SetActive(false);
   store._Store = &notice.gameObject();
   return screen;

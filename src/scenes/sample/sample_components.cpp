@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/game_texts.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
@@ -36,7 +37,7 @@ std::shared_ptr<const engine::AudioClip> SampleBeep() {
 void SampleBeepButton::OnPressed() {
   ++presses;
   if (source) source->PlayOneShot(SampleBeep());
-  if (countText) countText->text = "按下 " + std::to_string(presses);
+  if (countText) countText->text = Texts::Format(TextId::SamplePresses, std::to_string(presses));
 }
 
 void SampleSwing::Start() {

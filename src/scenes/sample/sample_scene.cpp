@@ -1,4 +1,5 @@
 #include "scenes/sample/sample_scene.h"
+#include "core/game_texts.h"
 
 #include "core/android_script.h"
 
@@ -71,7 +72,7 @@ void BuildSample() {
 
   engine::GameObject& sign = kit::Node("Sign", &world.transform(), {0.0f, 3.6f, 12.0f});
   auto& signText = sign.AddComponent<engine::TextMesh>();
-  signText.text = "Lane Dash";
+  signText.text = Texts::String(TextId::GameTitle);
   signText.characterSize = 1.0f;
   signText.color = Rgb(0xffffff);
 
@@ -82,10 +83,10 @@ void BuildSample() {
   canvas.AddComponent<AndroidScript>();
   ui::Panel("Top Bar", screen, {0.5f, 1.0f}, {0, -110}, {680, 180}, Rgb(0x1d2540, 0.55f), 30.0f)
       .raycastTarget = true;
-  ui::Label("Title", screen, {0.5f, 1.0f}, {0, -110}, {680, 160}, "开始", 96.0f, Rgb(0xffd45e),
-            engine::TextAnchor::MiddleCenter, true);
-  auto& count = ui::Label("Count", screen, {0.5f, 0.0f}, {0, 300}, {600, 70}, "按下 0", 44.0f,
-                          glm::vec4(1.0f));
+  ui::Label("Title", screen, {0.5f, 1.0f}, {0, -110}, {680, 160}, Texts::String(TextId::Start),
+            96.0f, Rgb(0xffd45e), engine::TextAnchor::MiddleCenter, true);
+  auto& count = ui::Label("Count", screen, {0.5f, 0.0f}, {0, 300}, {600, 70},
+                          Texts::Format(TextId::SamplePresses, "0"), 44.0f, glm::vec4(1.0f));
   engine::Image& barBack =
       ui::Panel("Fill Back", screen, {0.5f, 0.0f}, {0, 380}, {520, 28}, Rgb(0x1d2540, 0.6f), 14.0f);
   barBack.raycastTarget = true;
@@ -99,9 +100,9 @@ void BuildSample() {
   dial.raycastTarget = true;
   dial.fillMethod = engine::FillMethod::Radial360;
   dial.gameObject().AddComponent<SampleFillCycle>().period = 1.5f;
-  auto& beep =
-      ui::PushButton("Beep Button", screen, {0.5f, 0.0f}, {0, 170}, {360, 120}, Rgb(0x3fbf5f),
-                     "Beep", 52.0f, 0.0f, {.cornerRadius = 24.0f, .lip = false});
+  auto& beep = ui::PushButton("Beep Button", screen, {0.5f, 0.0f}, {0, 170}, {360, 120},
+                              Rgb(0x3fbf5f), Texts::String(TextId::SampleBeep), 52.0f, 0.0f,
+                              {.cornerRadius = 24.0f, .lip = false});
   auto& audio = beep.gameObject().AddComponent<engine::AudioSource>();
 
   // --- wire ----------------------------------------------------------------------------------
