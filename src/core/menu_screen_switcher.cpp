@@ -37,6 +37,8 @@ MenuScreen MenuScreenSwitcher::BackOf(MenuScreen screen) {
 
 void MenuScreenSwitcher::Awake() {
   instance = this;
+  first_ = openAtStart == MenuScreen::Exit ? MenuScreen::Main : openAtStart;
+  openAtStart = MenuScreen::Main;
 }
 
 void MenuScreenSwitcher::OnDestroy() {
@@ -44,8 +46,8 @@ void MenuScreenSwitcher::OnDestroy() {
 }
 
 void MenuScreenSwitcher::Start() {
-  // Whatever the builder left on, the menu opens on its main panel.
-  Show(MenuScreen::Main);
+  // Whatever the builder left on, the menu opens on its main panel, or where it was asked to.
+  Show(first_);
 }
 
 void MenuScreenSwitcher::Show(MenuScreen screen) {

@@ -29,6 +29,9 @@ std::string_view MenuScreenName(MenuScreen screen);
 class MenuScreenSwitcher : public engine::Component {
  public:
   static inline MenuScreenSwitcher* instance = nullptr;
+  // The screen the next menu opens on, once: a menu built again in another language opens where
+  // the player was. The main panel otherwise.
+  static inline MenuScreen openAtStart = MenuScreen::Main;
 
   // Each screen's panel, set by the scene builder.
   std::array<engine::GameObject*, kMenuScreenCount> screens{};
@@ -38,6 +41,8 @@ class MenuScreenSwitcher : public engine::Component {
   // The screen a back press leads to from `screen`.
   static MenuScreen BackOf(MenuScreen screen);
   MenuScreen current() const { return current_; }
+  // The screen this menu opens on.
+  MenuScreen first() const { return first_; }
 
   // Button targets.
   void ShowMain() { Show(MenuScreen::Main); }
@@ -64,6 +69,7 @@ class MenuScreenSwitcher : public engine::Component {
 
  private:
   MenuScreen current_ = MenuScreen::Main;
+  MenuScreen first_ = MenuScreen::Main;
 };
 
 }  // namespace ld

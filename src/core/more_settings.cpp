@@ -4,6 +4,7 @@
 
 #include "core/game_settings.h"
 #include "core/game_texts.h"
+#include "core/menu_screen_switcher.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_manager.h"
 
@@ -65,7 +66,10 @@ void MoreSettings::ToggleLargeText() {
 
 void MoreSettings::ToggleLanguage() {
   GameSettings::SetLanguage((GameSettings::language() + 1) % GameSettings::kLanguages);
-  // Every text of the menu was set as it was built: build it again, in the new language.
+  // Every text of the menu was set as it was built: build it again, in the new language, on the
+  // screen the player is on.
+  if (MenuScreenSwitcher::instance)
+    MenuScreenSwitcher::openAtStart = MenuScreenSwitcher::instance->current();
   engine::SceneManager::LoadScene(std::string(engine::SceneManager::activeSceneName()));
 }
 

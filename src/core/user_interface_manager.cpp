@@ -39,7 +39,7 @@ void UserInterface_Manager::Start() {
   ShowDemoPlayer();
   engine::Time::SetTimeScale(1.0f);
   if (screens)
-    screens->Show(MenuScreen::Main);
+    screens->Show(screens->first());
   else if (MainMenu)
     MainMenu->SetActive(true);
   mainWasShown_ = MainMenuShown();

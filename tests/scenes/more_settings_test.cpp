@@ -54,8 +54,7 @@ TEST_F(SettingsSwitches, TheLanguageSwitchBuildsTheMenuAgainInTheOtherLanguage) 
   Click("Language Switch");
   engine_.Step(kDt);
   EXPECT_EQ(store_.GetInt(GameSettings::kLanguage, 0), 1);
-  Click("Settings Button");
-  EXPECT_EQ(State("Language"), "English");
+  EXPECT_EQ(State("Language"), "English") << "the settings screen again, in English";
 }
 
 TEST(ReducedMotion, AStraightTrackAndACameraThatKeepsToTheMiddle) {
