@@ -336,8 +336,10 @@ float InputScriptPlayer::Apply(int frame, engine::InputState& input, float defau
       case InputEventKind::FrameTime:
         dt = static_cast<float>(e.value);
         break;
-      case InputEventKind::Seed:
       case InputEventKind::Size:
+        size_ = glm::ivec2(e.position);
+        break;
+      case InputEventKind::Seed:
         break;  // read by the application before the first frame
     }
   }
@@ -350,6 +352,14 @@ void InputScriptRecorder::RecordSession(std::uint64_t seed, glm::ivec2 size) {
   s.value = static_cast<double>(seed);
   script_.events.push_back(s);
   InputEvent z;
+  z.kind = InputEventKind::Size;
+  z.position = glm::vec2(size);
+  script_.events.push_back(z);
+}
+
+void InputScriptRecorder::RecordSize(int frame, glm::ivec2 size) {
+  InputEvent z;
+  z.frame = frame;
   z.kind = InputEventKind::Size;
   z.position = glm::vec2(size);
   script_.events.push_back(z);

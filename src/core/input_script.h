@@ -15,7 +15,8 @@
 //                      background (minimised)
 //   FRAME dt SECONDS   the frame time of that frame (recorded sessions; otherwise the fixed step)
 //   0 seed N           the random seed the session ran with
-//   0 size W H         the screen size the session ran at
+//   0 size W H         the screen size the session ran at (a recorded run also has one at each
+//                      frame the window changed size)
 // Events of one frame apply in file order, before the frame is stepped.
 #include <cstdint>
 #include <memory>
@@ -92,16 +93,21 @@ class InputScriptPlayer {
   // `defaultDt`. Frames must be asked for in increasing order.
   float Apply(int frame, engine::InputState& input, float defaultDt);
   bool finished() const { return next_ >= script_->events.size(); }
+  // The screen size of the last `size` line played; none (0, 0) before one.
+  glm::ivec2 size() const { return size_; }
 
  private:
   const InputScript* script_;
   std::size_t next_ = 0;
+  glm::ivec2 size_{0};
 };
 
 // Writes what a live session did: the input edges of each frame and its frame time.
 class InputScriptRecorder {
  public:
   void RecordSession(std::uint64_t seed, glm::ivec2 size);
+  // The screen size from `frame` on (a `size` line at that frame).
+  void RecordSize(int frame, glm::ivec2 size);
   // Call once the frame's input edges are all in `input`: at the end of its step.
   void RecordFrame(int frame, const engine::InputState& input, float dt);
   const InputScript& script() const { return script_; }

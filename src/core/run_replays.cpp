@@ -80,7 +80,7 @@ float RunReplays::BeforeStep(engine::InputState& input, float dt) {
   r.input.BeginFrame();
   dt = r.player.Apply(r.frame, r.input, dt);
   ++r.frame;
-  input = r.ending ? engine::InputState{} : r.input;
+  input = r.ending ? engine::InputState{} : ScaledToScreen(r.input, r.player.size());
   return dt;
 }
 
@@ -150,12 +150,36 @@ void RunReplays::OnSceneLoad(std::string_view scene) {
   run_->clock = engine_.clock();
   recorder_ = std::make_unique<InputScriptRecorder>();
   frame_ = 0;
+  recordedSize_ = glm::ivec2(0);
 }
 
 void RunReplays::AfterStep(const engine::InputState& input) {
+  if (!run_ || !recorder_) return;
+  // The pointer is in this screen's pixels: the size goes with it, from the first frame and
+  // whenever the window changes, so that the run plays the same in a window of another size.
+  if (const glm::ivec2 screen = engine_.screenSize();
+      screen != recordedSize_ && screen.x > 0 && screen.y > 0) {
+    recorder_->RecordSize(frame_, screen);
+    recordedSize_ = screen;
+  }
   // The frame's time as the engine took it (cut to its longest step): stepping a replay with it
   // gives the same clock, whether or not a front end called BeforeStep.
-  if (run_ && recorder_) recorder_->RecordFrame(frame_++, input, engine_.time().unscaledDeltaTime);
+  recorder_->RecordFrame(frame_++, input, engine_.time().unscaledDeltaTime);
+}
+
+engine::InputState RunReplays::ScaledToScreen(const engine::InputState& recorded,
+                                              glm::ivec2 recordedSize) const {
+  engine::InputState out = recorded;
+  const glm::ivec2 screen = engine_.screenSize();
+  // A recording without a size (made before sizes were kept) plays as it was.
+  if (recordedSize.x <= 0 || recordedSize.y <= 0 || screen.x <= 0 || screen.y <= 0 ||
+      screen == recordedSize)
+    return out;
+  const glm::vec2 scale = glm::vec2(screen) / glm::vec2(recordedSize);
+  out.pointer *= scale;
+  out.pressPosition *= scale;
+  out.pointerScale = scale;
+  return out;
 }
 
 void RunReplays::SaveRun() {

@@ -8,7 +8,11 @@
 // Watching: the recording's starting state is put back as its scene loads, the game plays against
 // a ReplayStore, and each frame's input comes from the recording instead of the player; a press,
 // Enter or the back key skips to the main menu, as does the recording's end. The engine's
-// determinism makes the replay the same run, frame for frame, on the same build and screen size.
+// determinism makes the replay the same run, frame for frame, on the same build. The pointer is
+// kept with the screen size it was in and scaled to the screen the replay plays on, swipes
+// measured as they were made: the same run in a window of any size of the same shape. (In a
+// window of another shape the interface lays out otherwise and the camera sees more or less, so
+// a press on a button or a magnet's pull may differ.)
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -54,6 +58,10 @@ class RunReplays {
   void AfterStep(const engine::InputState& input);
   void SaveRun();
   void EndReplay();
+  // The recording's input as this screen sees it: its pointer moved from the size it was recorded
+  // at to this one, on each axis.
+  engine::InputState ScaledToScreen(const engine::InputState& recorded,
+                                    glm::ivec2 recordedSize) const;
 
   engine::Engine& engine_;
   prefs::Store& store_;
@@ -66,6 +74,7 @@ class RunReplays {
   std::optional<RunRecording> run_;
   std::unique_ptr<InputScriptRecorder> recorder_;
   int frame_ = 0;
+  glm::ivec2 recordedSize_{0};  // the screen size the recording's pointer is in
 
   std::unique_ptr<Replay> replay_;
   bool watchRequested_ = false;

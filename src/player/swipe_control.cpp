@@ -68,8 +68,11 @@ void SwipeControl::OnRelease() {
   if (!Playing()) return;
   touchEndingPos = engine::Input::mousePosition();
   float angle = -1.0f;
+  // Measured in the pixels the swipe was made in: a run recorded in a larger window and played in
+  // a smaller one keeps its short swipes.
+  const glm::vec2 scale = engine::Input::pointerScale();
   const std::optional<SwipeDirection> direction =
-      Classify(touchStartingPos, touchEndingPos, &angle);
+      Classify(touchStartingPos / scale, touchEndingPos / scale, &angle);
   if (direction) {
     Swiped(*direction);
   } else if (angle >= 0.0f) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "core/game_play_gui.h"
@@ -38,8 +41,10 @@ prefs::MemoryStore keysOf(const std::map<std::string, double>& values,
 
 // A session of the game with runs recorded into `file`.
 struct Game {
-  explicit Game(std::uint64_t seed, const std::filesystem::path& file)
-      : engine(engine::EngineConfig{.seed = seed, .screenWidth = 720, .screenHeight = 1280}) {
+  explicit Game(std::uint64_t seed, const std::filesystem::path& file,
+                glm::ivec2 screen = {720, 1280})
+      : engine(
+            engine::EngineConfig{.seed = seed, .screenWidth = screen.x, .screenHeight = screen.y}) {
     prefs::PlayerPrefs::SetStore(&store);
     MyGame::gameState = MyGame::GameState::None;
     MyGame::bestScore = 0;
@@ -148,6 +153,83 @@ TEST(RunReplays, WatchingFromTheGameOverPanelPlaysTheRunJustPlayedAndAPressSkips
   game.Frames(2);
   EXPECT_EQ(game.store.GetInt("TotalCoins", 0), coins) << "the run's coins are paid once";
   std::filesystem::remove(file);
+}
+
+// The middle of a shown interface element, in screen pixels.
+glm::vec2 CenterOfShown(const char* name) {
+  engine::GameObject* object = engine::GameObject::Find(name);
+  EXPECT_NE(object, nullptr) << name;
+  if (!object) return {};
+  const engine::UIRect r = object->GetComponent<engine::RectTransform>()->screenRect();
+  return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+TEST(RunReplays, ARunRecordedInOneWindowSizeReplaysTheSameInAnother) {
+  const std::filesystem::path file = TempFile("sizes");
+  std::filesystem::remove(file);
+  constexpr int kFrames = 700;  // past the pause, the countdown, the crash and the summary
+  int score = 0;
+  std::map<std::string, double> after;
+  prefs::MemoryStore kinds;
+  {
+    Game game(5, file);  // 720 x 1280
+    game.engine.LoadScene("Game Play");
+    auto& in = game.engine.input();
+    glm::vec2 pause{}, resume{};
+    for (int f = 0; f < kFrames; ++f) {
+      if (f == 10) in.PressPrimary({360, 500});
+      if (f == 12) in.ReleasePrimary({360, 500});
+      // A short swipe right, 24 pixels: 15 in a window of 450, under the 20 a swipe needs there.
+      if (f == 20) in.PressPrimary({360, 500});
+      if (f == 24) in.ReleasePrimary({384, 500});
+      // The HUD's pause button, then the pause panel's resume button, where they show.
+      if (f == 30) pause = CenterOfShown("Pause");
+      if (f == 30) in.PressPrimary(pause);
+      if (f == 31) in.ReleasePrimary(pause);
+      if (f == 40) resume = CenterOfShown("Resume");
+      if (f == 40) in.PressPrimary(resume);
+      if (f == 41) in.ReleasePrimary(resume);
+      game.Frame();
+    }
+    ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+    score = GamePlayGUI::instance->score;
+    after = game.Values(game.store);
+    kinds = game.store;
+    game.engine.LoadScene("Main Menu");
+    game.Frame();
+  }
+  std::string text;
+  {
+    std::ifstream in(file, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_NE(text.find("0 size 720 1280\n"), std::string::npos) << "the size goes with the pointer";
+  // A recording from before sizes were kept: no size lines, played as it was.
+  const std::filesystem::path old = TempFile("sizes-old");
+  {
+    std::string without;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+      if (line.find(" size ") == std::string::npos) without += line + "\n";
+    std::ofstream(old, std::ios::binary) << without;
+  }
+  const struct {
+    glm::ivec2 screen;
+    const std::filesystem::path* recording;
+  } cases[] = {{{450, 800}, &file}, {{1080, 1920}, &file}, {{720, 1280}, &old}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.x) + " x " + std::to_string(c.screen.y));
+    Game game(99, TempFile("unused"), c.screen);
+    std::string error;
+    ASSERT_TRUE(game.replays->Watch(*c.recording, error)) << error;
+    game.Frames(kFrames);
+    ASSERT_TRUE(game.replays->replaying());
+    EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+    EXPECT_EQ(GamePlayGUI::instance->score, score);
+    EXPECT_EQ(game.Values(keysOf(after, kinds)), after);
+  }
+  std::filesystem::remove(file);
+  std::filesystem::remove(old);
 }
 
 TEST(RunReplays, AFileThatIsNotARecordedRunIsRefused) {

@@ -106,6 +106,11 @@ glm::vec2 Input::mousePosition() {
   return in ? in->pointer : glm::vec2(0.0f);
 }
 
+glm::vec2 Input::pointerScale() {
+  const InputState* in = CurrentInput();
+  return in ? in->pointerScale : glm::vec2(1.0f);
+}
+
 bool Input::GetBackKeyDown() {
   const InputState* in = CurrentInput();
   return in && in->backPressed;

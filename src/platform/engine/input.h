@@ -33,6 +33,10 @@ struct InputState {
   bool secondaryHeld = false;
   glm::vec2 pointer{0.0f};        // last known primary pointer position
   glm::vec2 pressPosition{0.0f};  // where the primary pointer last went down
+  // Screen pixels per pixel of the pointer as the player moved it, on each axis: 1, except while
+  // a run recorded in a window of another size plays, whose pointer is scaled to this screen.
+  // Distances the game measures in pixels divide by it, so they come out as they were played.
+  glm::vec2 pointerScale{1.0f};
 
   void PressPrimary(glm::vec2 at);
   void MovePrimary(glm::vec2 at);
@@ -57,8 +61,9 @@ struct Input {
   static bool GetMouseButtonUp(int button);
   static bool GetMouseButton(int button);
   static glm::vec2 mousePosition();
-  static bool GetBackKeyDown();   // Escape on the desktop, the back key on a phone
-  static bool GetPauseKeyDown();  // P on the desktop
+  static glm::vec2 pointerScale();  // InputState::pointerScale
+  static bool GetBackKeyDown();     // Escape on the desktop, the back key on a phone
+  static bool GetPauseKeyDown();    // P on the desktop
 };
 
 struct Screen {
