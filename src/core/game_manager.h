@@ -17,6 +17,8 @@ class GameManager : public engine::Component {
   static inline GameManager* instance = nullptr;
 
   glm::vec4 platformCurveAmount{0.0f};
+  // The curve the track is built for; reduced motion holds platformCurveAmount straight instead.
+  glm::vec4 trackCurve{0.0f};
   float MagnetpowerDuration = 0.0f;
   float JetPackPowerDuration = 0.0f;
   float MultiplierDuration = 0.0f;

@@ -5,6 +5,7 @@
 #include "core/game_settings.h"
 #include "core/game_texts.h"
 #include "core/menu_screen_switcher.h"
+#include "core/run_motion.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_manager.h"
 
@@ -39,7 +40,9 @@ void MoreSettings::ShowStates() {
 }
 
 void MoreSettings::ToggleFullscreen() {
-  engine::Application::SetFullscreen(!engine::Application::fullscreen());
+  // A replay presses what the player pressed; watching it leaves the window as it is.
+  if (!engine::Application::replaying())
+    engine::Application::SetFullscreen(!engine::Application::fullscreen());
   ShowStates();
 }
 
@@ -50,6 +53,7 @@ void MoreSettings::ToggleRisingPace() {
 
 void MoreSettings::ToggleReducedMotion() {
   Flip(GameSettings::kReducedMotion);
+  RunMotion::Apply();
   ShowStates();
 }
 

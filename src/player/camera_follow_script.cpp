@@ -24,8 +24,16 @@ void CameraFollowScript::Start() {
   height = own.y;
   distance = own.z - target->position().z;
   currentHeight = height;
+  swaySpeed_ = horizontalSpeed;
   // Reduced motion: the camera keeps to the middle lane instead of swaying after the runner.
   if (GameSettings::reducedMotion()) horizontalSpeed = 0.0f;
+}
+
+void CameraFollowScript::SetReducedMotion(bool reduced) {
+  horizontalSpeed = reduced ? 0.0f : swaySpeed_;
+  // Switched on mid-run: back over the middle lane, once, while the run waits under the pause
+  // panel.
+  if (reduced) currentXPos = 0.0f;
 }
 
 void CameraFollowScript::LateUpdate() {

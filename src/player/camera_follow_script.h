@@ -20,8 +20,12 @@ class CameraFollowScript : public engine::Component {
 
   void Start() override;
   void LateUpdate() override;
+  // Reduced motion: the camera keeps to the middle lane; off again, it follows the runner over at
+  // the scene's speed.
+  void SetReducedMotion(bool reduced);
 
  private:
+  float swaySpeed_ = 2.0f;                        // horizontalSpeed as the scene gave it
   engine::Ref<engine::GameObject> targetObject_;  // the runner may be destroyed before the camera
 };
 

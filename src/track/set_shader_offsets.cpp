@@ -5,7 +5,7 @@
 
 namespace ld {
 
-void SetShaderOffsets::Start() {
+void SetShaderOffsets::Apply() {
   auto* renderer = GetComponent<engine::MeshRenderer>();
   if (!renderer || !renderer->sharedMaterial || !GameManager::instance) return;
   renderer->sharedMaterial->SetVector("_QOffset", GameManager::instance->platformCurveAmount);

@@ -7,7 +7,9 @@ namespace ld {
 
 class SetShaderOffsets : public engine::Component {
  public:
-  void Start() override;
+  void Start() override { Apply(); }
+  // Writes the curve again (reduced motion switched during a run).
+  void Apply();
 };
 
 }  // namespace ld

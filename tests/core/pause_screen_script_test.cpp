@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_over_popup_script.h"
+#include "core/game_settings.h"
 #include "core/pause_screen_script.h"
 #include "platform/engine/log.h"
 #include "platform/services/analytics_service.h"
@@ -168,6 +169,46 @@ TEST_F(PauseScreen, SettingsOpenOverThePanelAndCloseBeforeTheRunResumes) {
   scene.input().PressBack();
   scene.Step();
   EXPECT_TRUE(pause().countingDown());
+}
+
+TEST_F(PauseScreen, TheSettingsCardHoldsTheSwitchesThatActDuringARunAndTheyActAtOnce) {
+  Running();
+  Click("Pause");
+  Click("Pause Settings Button");
+  for (const char* name : {"Fullscreen Switch", "Reduced Motion Switch", "Large Text Switch"})
+    EXPECT_NE(scene.engine().Find(name), nullptr) << name;
+  for (const char* name : {"Rising Pace Switch", "Colour Safe Switch", "Language Switch"})
+    EXPECT_EQ(scene.engine().Find(name), nullptr) << name << " waits for a run's start or a menu";
+  const glm::vec4 curve = scene.manager().platformCurveAmount;
+  ASSERT_NE(curve, glm::vec4(0.0f));
+  engine::Transform& camera = engine::GameObject::FindWithTag("MainCamera")->transform();
+
+  Click("Reduced Motion Switch");  // on: straight at once, the camera over the middle lane
+  EXPECT_EQ(scene.store().GetInt(GameSettings::kReducedMotion, 0), 1);
+  EXPECT_EQ(scene.manager().platformCurveAmount, glm::vec4(0.0f));
+  Click("Pause Settings Back");
+  Click("Resume");
+  CountDown();
+  scene.SwipeRight();
+  scene.Run(1.0f);
+  EXPECT_FLOAT_EQ(camera.position().x, 0.0f);
+
+  Click("Pause");
+  Click("Pause Settings Button");
+  Click("Reduced Motion Switch");  // off again: the curve and the sway come back
+  EXPECT_EQ(scene.manager().platformCurveAmount, curve);
+  Click("Pause Settings Back");
+  Click("Resume");
+  CountDown();
+  scene.Run(1.0f);
+  EXPECT_GT(camera.position().x, 1.0f) << "the camera follows the runner over";
+
+  Click("Pause");
+  Click("Pause Settings Button");
+  Click("Large Text Switch");
+  EXPECT_FLOAT_EQ(engine::TextScale::value(), GameSettings::kLargeTextScale);
+  Click("Large Text Switch");
+  EXPECT_FLOAT_EQ(engine::TextScale::value(), 1.0f);
 }
 
 TEST_F(PauseScreen, AfterTheRunEndsTheBackKeyLeavesForTheMainMenu) {

@@ -3,6 +3,7 @@
 #include "core/game_texts.h"
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/main_menu/menu_style.h"
+#include "scenes/more_settings_rows.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_kit.h"
 
@@ -40,7 +41,8 @@ engine::GameObject& BuildPauseSettings(engine::Transform* canvas, PauseScreenScr
   Label("Pause Settings Title", &root.transform(), kTop, {0, -120}, {660, 90},
         Texts::String(TextId::Settings), 64.0f, style::kTitle, TextAnchor::MiddleCenter, true);
   auto& content = Element("Pause Settings Content", &root.transform(), kTop, {0, -230}, {680, 0});
-  BuildSettingsPanel(&content.transform());
+  SettingsPanel panel = BuildSettingsPanel(&content.transform());
+  AddRunSettingsRows(panel);
   return root;
 }
 

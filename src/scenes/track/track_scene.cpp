@@ -61,8 +61,11 @@ void BuildBlocks(const LookPtr& look) {
 void CurveTheTrack() {
   engine::GameObject* object = engine::Engine::current()->Find("GameManager");
   GameManager* manager = object ? object->GetComponent<GameManager>() : nullptr;
+  if (!manager) return;
+  manager->trackCurve =
+      manager->platformCurveAmount == glm::vec4(0.0f) ? kTrackCurve : manager->platformCurveAmount;
   // Reduced motion keeps the track straight.
-  if (manager && manager->platformCurveAmount == glm::vec4(0.0f) && !GameSettings::reducedMotion())
+  if (manager->platformCurveAmount == glm::vec4(0.0f) && !GameSettings::reducedMotion())
     manager->platformCurveAmount = kTrackCurve;
 }
 
