@@ -45,4 +45,17 @@ TEST(MeshLibrary, ALongBoxBendsAtEverySliceWithTwoTrianglesPerFaceSlab) {
   }
 }
 
+TEST(MeshLibrary, CoarseRoundShapesKeepTheirOutlineWithFewerVertices) {
+  // A coarse shape covers nearly the same surface; shapes with flat sides only are unchanged.
+  for (MeshShape shape : {MeshShape::Cylinder, MeshShape::Sphere}) {
+    const std::vector<MeshVertex> full = ld::sdl::BuildUnitMesh(shape, 1);
+    const std::vector<MeshVertex> coarse = ld::sdl::BuildCoarseUnitMesh(shape);
+    EXPECT_LE(coarse.size() * 2, full.size()) << static_cast<int>(shape);
+    EXPECT_NEAR(Area(coarse), Area(full), 0.08 * Area(full)) << static_cast<int>(shape);
+    for (const MeshVertex& v : coarse) ASSERT_LE(glm::length(v.position), 0.7072f);
+  }
+  for (MeshShape shape : {MeshShape::Box, MeshShape::Ramp, MeshShape::Quad})
+    EXPECT_EQ(ld::sdl::BuildCoarseUnitMesh(shape).size(), ld::sdl::BuildUnitMesh(shape, 1).size());
+}
+
 }  // namespace

@@ -55,9 +55,8 @@ std::vector<MeshVertex> Ramp() {
   return v;
 }
 
-std::vector<MeshVertex> Cylinder() {
+std::vector<MeshVertex> Cylinder(int kSegments) {
   std::vector<MeshVertex> v;
-  constexpr int kSegments = 20;
   const float h = 0.5f, r = 0.5f;
   for (int i = 0; i < kSegments; ++i) {
     const float a0 = 2.0f * std::numbers::pi_v<float> * i / kSegments;
@@ -80,10 +79,9 @@ std::vector<MeshVertex> Cylinder() {
   return v;
 }
 
-std::vector<MeshVertex> Sphere() {
+std::vector<MeshVertex> Sphere(int kRings, int kSegments) {
   std::vector<MeshVertex> v;
-  constexpr int kRings = 12, kSegments = 18;
-  const auto at = [](int ring, int seg) {
+  const auto at = [kRings, kSegments](int ring, int seg) {
     const float theta = std::numbers::pi_v<float> * ring / kRings;  // from +y down
     const float phi = 2.0f * std::numbers::pi_v<float> * seg / kSegments;
     const glm::vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta),
@@ -174,16 +172,16 @@ bool HalvesOfQuad(const std::vector<MeshVertex>& v, size_t t) {
          a.normal == v[t + 5].normal;
 }
 
-std::vector<MeshVertex> Base(engine::MeshShape shape) {
+std::vector<MeshVertex> Base(engine::MeshShape shape, bool coarse) {
   switch (shape) {
     case engine::MeshShape::Box:
       return Box();
     case engine::MeshShape::Ramp:
       return Ramp();
     case engine::MeshShape::Cylinder:
-      return Cylinder();
+      return coarse ? Cylinder(10) : Cylinder(20);
     case engine::MeshShape::Sphere:
-      return Sphere();
+      return coarse ? Sphere(6, 10) : Sphere(12, 18);
     case engine::MeshShape::Quad:
       return Quad();
   }
@@ -192,8 +190,12 @@ std::vector<MeshVertex> Base(engine::MeshShape shape) {
 
 }  // namespace
 
+std::vector<MeshVertex> BuildCoarseUnitMesh(engine::MeshShape shape) {
+  return Base(shape, true);
+}
+
 std::vector<MeshVertex> BuildUnitMesh(engine::MeshShape shape, int zSlices) {
-  std::vector<MeshVertex> base = Base(shape);
+  std::vector<MeshVertex> base = Base(shape, false);
   if (zSlices <= 1) return base;
   std::vector<MeshVertex> out;
   out.reserve(base.size() * static_cast<size_t>(zSlices));

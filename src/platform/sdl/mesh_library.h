@@ -22,6 +22,10 @@ struct MeshVertex {
 // vertices along its length to bend smoothly rather than as one skewed slab.
 std::vector<MeshVertex> BuildUnitMesh(engine::MeshShape shape, int zSlices = 1);
 
+// The shape with fewer sides, for a shape only a few pixels across: a round shape's outline then
+// strays from the full one's by under half a pixel. Shapes with flat sides only are the same.
+std::vector<MeshVertex> BuildCoarseUnitMesh(engine::MeshShape shape);
+
 // The same triangles with each distinct vertex stored once and three indices per triangle.
 struct IndexedMesh {
   std::vector<MeshVertex> vertices;

@@ -12,6 +12,7 @@
 #include "platform/engine/engine_impl.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui.h"
+#include "platform/sdl/bent_view.h"
 #include "platform/sdl/draw_tally.h"
 #include "platform/sdl/mesh_library.h"
 #include "platform/sdl/text_cache.h"
@@ -100,17 +101,22 @@ constexpr engine::MeshShape kShapes[] = {engine::MeshShape::Box, engine::MeshSha
                                          engine::MeshShape::Cylinder, engine::MeshShape::Sphere,
                                          engine::MeshShape::Quad};
 
-// Slices along z of each level of detail, and the world length up to which a level is used: at most
-// six world units between bends. Over six units the curve's parabola strays from its chord by well
-// under a hundredth of a unit, and every vertex more is work for a software rasterizer.
-constexpr int kSlices[] = {1, 4, 16, 48};
-constexpr float kLevelLength[] = {6.0f, 24.0f, 96.0f};
+// Slices along z of each level of detail; a level is used up to six world units a slice. Over six
+// units the curve's parabola strays from its chord by about a hundredth of a unit (the same at any
+// distance), and every vertex more is work for a software rasterizer.
+constexpr int kSlices[] = {1, 2, 4, 8, 16, 24, 32, 48};
+constexpr float kSliceLength = 6.0f;
+static_assert(std::size(kSlices) == 8);
 
 int LevelFor(float lengthAlongZ) {
   int level = 0;
-  while (level < 3 && lengthAlongZ > kLevelLength[level]) ++level;
+  while (level < 7 && lengthAlongZ > kSliceLength * static_cast<float>(kSlices[level])) ++level;
   return level;
 }
+
+// A round shape whose outline is at most this many pixels across from its centre is drawn with
+// fewer sides (see BuildCoarseUnitMesh).
+constexpr float kCoarseRadiusPixels = 8.0f;
 
 // A soft round dot, so particles read as sparks rather than squares.
 GLuint MakeParticleTexture() {
@@ -140,36 +146,9 @@ glm::vec4 CurveOf(const engine::Material& material, const glm::vec4& world) {
   return material.HasVector("_QOffset") ? material.GetVector("_QOffset") : world;
 }
 
-struct ViewLens {
-  float nearClip, farClip, tanX, tanY;
-};
-
 ViewLens LensOf(const engine::Camera& camera, float aspect) {
   const float tanY = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
   return {camera.nearClip, camera.farClip, tanY * aspect, tanY};
-}
-
-// Whether a world box can show on screen once bent by the track curve. The bend only grows with
-// distance, so the bent box lies within the box of its bent corners; that box is tested against
-// the view volume in eye space (looking down -z). Objects behind the camera or past the far clip,
-// which are most of the track, cost no vertices.
-bool InBentView(const engine::Bounds& box, const glm::mat4& view, const glm::vec4& curve,
-                const ViewLens& lens) {
-  glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
-                           i & 4 ? box.max.z : box.min.z);
-    glm::vec3 p = glm::vec3(view * glm::vec4(corner, 1.0f));
-    const float d = std::max(-p.z, 0.0f);
-    p.x += curve.x * d * d;
-    p.y += curve.y * d * d;
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
-  }
-  const float nearest = -hi.z, farthest = -lo.z;
-  if (farthest < lens.nearClip || nearest > lens.farClip) return false;
-  const float halfWidth = lens.tanX * farthest, halfHeight = lens.tanY * farthest;
-  return lo.x <= halfWidth && hi.x >= -halfWidth && lo.y <= halfHeight && hi.y >= -halfHeight;
 }
 
 // Which faces of an opaque shape need drawing. A closed shape seen from outside shows only the
@@ -199,20 +178,26 @@ const engine::Material& DefaultMaterial() {
 
 SceneRenderer::SceneRenderer() {
   if (!BuildProgram(flat_, flatU_, false)) return;
-  UploadMeshes();
+  MakeVertexArray();
   particleTexture_ = MakeParticleTexture();
 }
 
 SceneRenderer::~SceneRenderer() {
-  if (meshVbo_) glDeleteBuffers(1, &meshVbo_);
-  if (meshIbo_) glDeleteBuffers(1, &meshIbo_);
+  for (const Mesh& mesh : meshes_) {
+    if (mesh.vertices) glDeleteBuffers(1, &mesh.vertices);
+    if (mesh.indices) glDeleteBuffers(1, &mesh.indices);
+  }
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (particleTexture_) glDeleteTextures(1, &particleTexture_);
 }
 
 int SceneRenderer::MeshIndex(engine::MeshShape shape, int level) {
-  return static_cast<int>(shape) * kLevels + std::clamp(level, 0, kLevels - 1);
+  return static_cast<int>(shape) * kVariants + std::clamp(level, 0, kLevels - 1);
+}
+
+int SceneRenderer::CoarseMeshIndex(engine::MeshShape shape) {
+  return static_cast<int>(shape) * kVariants + kLevels;
 }
 
 bool SceneRenderer::BuildProgram(GlProgram& program, Uniforms& u, bool textured) {
@@ -238,41 +223,43 @@ void SceneRenderer::Prepare() {
     texturedFailed_ = !BuildProgram(textured_, texturedU_, true);
 }
 
-void SceneRenderer::UploadMeshes() {
-  // Every unit mesh at every level in one buffer, so the draws switch nothing but the range; the
-  // corners that triangles share are stored once, so each is shaded once per instance.
-  std::vector<MeshVertex> all;
-  std::vector<GLuint> indices;
-  for (engine::MeshShape shape : kShapes)
-    for (int level = 0; level < kLevels; ++level) {
-      const IndexedMesh indexed = IndexMesh(BuildUnitMesh(shape, kSlices[level]));
-      Mesh& mesh = meshes_[MeshIndex(shape, level)];
-      mesh.firstIndex = indices.size();
-      mesh.count = static_cast<GLsizei>(indexed.indices.size());
-      const auto base = static_cast<GLuint>(all.size());
-      for (const std::uint32_t i : indexed.indices) indices.push_back(base + i);
-      all.insert(all.end(), indexed.vertices.begin(), indexed.vertices.end());
-    }
+const SceneRenderer::Mesh& SceneRenderer::MeshAt(int index) {
+  Mesh& mesh = meshes_[std::clamp(index, 0, static_cast<int>(std::size(meshes_)) - 1)];
+  if (mesh.made) return mesh;
+  mesh.made = true;
+  // Only the meshes a scene draws are made, each once: a menu never pays for the long platforms'
+  // slices. The corners that triangles share are stored once, so each is shaded once per
+  // instance.
+  const auto shape = static_cast<engine::MeshShape>(index / kVariants);
+  const int variant = index % kVariants;
+  const IndexedMesh indexed = IndexMesh(
+      variant == kLevels ? BuildCoarseUnitMesh(shape) : BuildUnitMesh(shape, kSlices[variant]));
+  if (indexed.vertices.size() > 65536) {
+    engine::LogError("Renderer", "a unit mesh has too many vertices for 16-bit indices");
+    return mesh;
+  }
+  const std::vector<GLushort> indices(indexed.indices.begin(), indexed.indices.end());
+  // The element buffer belongs to the vertex array; DrawBatch binds the drawn mesh's again.
+  glBindVertexArray(vao_);
+  boundMesh_ = -1;
+  glGenBuffers(1, &mesh.vertices);
+  glGenBuffers(1, &mesh.indices);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(indexed.vertices.size() * sizeof(MeshVertex)),
+               indexed.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+               indices.data(), GL_STATIC_DRAW);
+  mesh.count = static_cast<GLsizei>(indices.size());
+  return mesh;
+}
+
+void SceneRenderer::MakeVertexArray() {
   glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &meshVbo_);
-  glGenBuffers(1, &meshIbo_);
   glGenBuffers(1, &instanceVbo_);
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, meshVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(MeshVertex)),
-               all.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIbo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
-               indices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  for (GLuint location = 0; location <= 2; ++location) glEnableVertexAttribArray(location);
   for (GLuint location = 3; location <= 10; ++location) {
     glEnableVertexAttribArray(location);
     glVertexAttribDivisor(location, 1);
@@ -306,6 +293,20 @@ const SceneRenderer::Uniforms* SceneRenderer::Use(std::uint32_t texture, const g
 
 void SceneRenderer::DrawBatch(const InstanceBatcher::Key& key, int first, int count) {
   if (count <= 0) return;
+  const Mesh& mesh = MeshAt(key.mesh);
+  if (mesh.count == 0) return;
+  if (boundMesh_ != key.mesh) {
+    boundMesh_ = key.mesh;
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  }
   if (key.texture) glBindTexture(GL_TEXTURE_2D, key.texture);
   // The instance attributes start at the batch's first instance (no base instance in GLES 3.0).
   const auto at = [first](std::size_t offset) {
@@ -330,9 +331,7 @@ void SceneRenderer::DrawBatch(const InstanceBatcher::Key& key, int first, int co
     glCullFace(GL_BACK);
     glFrontFace(key.faces == InstanceBatcher::kFrontCw ? GL_CW : GL_CCW);
   }
-  const Mesh& mesh = meshes_[key.mesh];
-  glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT,
-                          reinterpret_cast<void*>(mesh.firstIndex * sizeof(GLuint)), count);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr, count);
   DrawTally::frame().Add(mesh.count, count);
 }
 
@@ -374,6 +373,8 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
   const engine::RenderSettings& settings = engine.renderSettings();
 
   const ViewLens lens = LensOf(*camera, float(width) / float(height));
+  // Pixels a world unit spans at distance 1 in front of the camera.
+  const float pixelsPerUnit = 0.5f * static_cast<float>(height) / lens.tanY;
   const glm::vec3 eye = camera->transform().position();
   batcher_.Clear();
   // The renderers that are on, from the engine's own list (holes are renderers switched off
@@ -388,10 +389,36 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
     const glm::vec4 curve = CurveOf(*material, curve_);
     const engine::Bounds bounds = renderer->bounds();
     if (!InBentView(bounds, view, curve, lens)) continue;
-    const glm::mat4 model = object.transform().localToWorldMatrix();
+    glm::mat4 model = object.transform().localToWorldMatrix();
+    const std::uint32_t texture = textures_.Get(material->mainTexture);
+    float lengthAlongZ = bounds.size().z;
+    // A long box (a platform, a rail) is drawn only over its part that can show: behind the
+    // camera and past the far clip it would be all vertices and no pixels. The cut ends lie in
+    // pieces out of view. A textured box keeps its whole length, its texture spread over it.
+    if (renderer->shape == engine::MeshShape::Box && !texture && lengthAlongZ > kSliceLength) {
+      const float axis = glm::length(glm::vec3(model[2]));
+      const int chunks = std::clamp(static_cast<int>(std::ceil(axis / kSliceLength)), 1, 64);
+      const ZSpan span = VisibleZSpan(model, chunks, view, curve, lens);
+      if (span.lo >= span.hi) continue;
+      if (span.hi - span.lo < 1.0f) {
+        model = model *
+                glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, 0.5f * (span.lo + span.hi))) *
+                glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, span.hi - span.lo));
+        lengthAlongZ *= span.hi - span.lo;
+      }
+    }
     const float depth = -(view * model[3]).z;
-    InstanceBatcher::Key key{MeshIndex(renderer->shape, LevelFor(bounds.size().z)),
-                             textures_.Get(material->mainTexture)};
+    const int level = LevelFor(lengthAlongZ);
+    int mesh = MeshIndex(renderer->shape, level);
+    if (level == 0 && (renderer->shape == engine::MeshShape::Sphere ||
+                       renderer->shape == engine::MeshShape::Cylinder)) {
+      // Its nearest point's distance, and how many pixels its bounding sphere spans there.
+      const float radius = 0.5f * glm::length(bounds.size());
+      const float nearest = depth - radius;
+      if (nearest > lens.nearClip && radius * pixelsPerUnit <= kCoarseRadiusPixels * nearest)
+        mesh = CoarseMeshIndex(renderer->shape);
+    }
+    InstanceBatcher::Key key{mesh, texture};
     const Instance instance = MakeInstance(model, material->color, material->emission, curve);
     if (material->color.a < 0.999f) {
       batcher_.AddTransparent(key, depth, instance);

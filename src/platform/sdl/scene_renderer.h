@@ -41,8 +41,9 @@ class SceneRenderer {
 
  private:
   struct Mesh {
-    std::size_t firstIndex = 0;  // into the shared index buffer
-    GLsizei count = 0;           // indices
+    GLuint vertices = 0, indices = 0;  // buffers, made on the mesh's first use
+    GLsizei count = 0;                 // indices (16 bits each)
+    bool made = false;
   };
   struct Uniforms {
     GLint view, projection, lightDirection, lightColor, ambientColor, fogColor, fogRange, texture;
@@ -51,9 +52,13 @@ class SceneRenderer {
     InstanceBatcher::Key key;
     int first, count;
   };
-  static constexpr int kLevels = 4;
+  static constexpr int kLevels = 8;              // cut along z (see kSlices)
+  static constexpr int kVariants = kLevels + 1;  // and the coarse shape
   static int MeshIndex(engine::MeshShape shape, int level);
-  void UploadMeshes();
+  static int CoarseMeshIndex(engine::MeshShape shape);
+  // The unit mesh of an index, its buffers made on first use; count 0 when it cannot be made.
+  const Mesh& MeshAt(int index);
+  void MakeVertexArray();
   bool BuildProgram(GlProgram& program, Uniforms& u, bool textured);
   // The program for a batch's texture (built on first need); null when it cannot be built.
   const Uniforms* Use(std::uint32_t texture, const glm::mat4& view, const glm::mat4& projection,
@@ -67,8 +72,9 @@ class SceneRenderer {
   Uniforms flatU_{}, texturedU_{};
   bool texturedFailed_ = false;
   const GlProgram* current_ = nullptr;
-  GLuint vao_ = 0, meshVbo_ = 0, meshIbo_ = 0, instanceVbo_ = 0;
-  Mesh meshes_[5 * kLevels];
+  GLuint vao_ = 0, instanceVbo_ = 0;
+  Mesh meshes_[5 * kVariants];
+  int boundMesh_ = -1;  // whose buffers the vertex array reads
   GLuint particleTexture_ = 0;
   TextureCache textures_;
   glm::vec4 curve_{0.0f};
