@@ -12,8 +12,10 @@
 #include <SDL.h>
 
 #include "platform/sdl/frame_stats.h"
+#include "platform/sdl/startup_timeline.h"
 
 int main(int argc, char** argv) {
+  ld::sdl::StartupTimeline::Mark("libraries");
   ld::sdl::FrameStats stats;
   int width = 450, height = 800, frames = 60;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bare_window_tool: %s\n", SDL_GetError());
     return 1;
   }
+  ld::sdl::StartupTimeline::Mark("video");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -40,7 +43,9 @@ int main(int argc, char** argv) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         width, height, SDL_WINDOW_OPENGL);
+  ld::sdl::StartupTimeline::Mark("window");
   SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  ld::sdl::StartupTimeline::Mark("gl context");
   if (!context) {
     std::fprintf(stderr, "bare_window_tool: %s\n", SDL_GetError());
     SDL_Quit();
@@ -62,6 +67,10 @@ int main(int argc, char** argv) {
     stats.AddFrame(static_cast<double>(now - last) / frequency,
                    static_cast<double>(now - swapStart) / frequency, 1, 0);
     last = now;
+    if (frame == 0) {
+      ld::sdl::StartupTimeline::Mark("swap");
+      ld::sdl::StartupTimeline::Finish();
+    }
   }
   std::printf("stats: %dx%d pixels, %s (a bare window)\n%s", width, height,
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), stats.Report().c_str());

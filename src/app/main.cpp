@@ -19,6 +19,7 @@
 #include "platform/sdl/graphics_settings.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_pref_folder.h"
+#include "platform/sdl/startup_timeline.h"
 #endif
 
 namespace {
@@ -28,6 +29,9 @@ constexpr int kHeadlessDefaultFrames = 600;
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef LD_HAVE_SDL
+  ld::sdl::StartupTimeline::Mark("libraries");
+#endif
   const std::vector<std::string> args(argv + 1, argv + argc);
   const ld::app::ParseResult parsed = ld::app::ParseCommandLine(args);
   if (!parsed.options) {
@@ -104,6 +108,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.bot) session.EnableBot();
+#ifdef LD_HAVE_SDL
+  ld::sdl::StartupTimeline::Mark("saves");
+#endif
   // Every run is recorded, to be watched again; a session without a file of saves keeps none.
   const std::filesystem::path lastRun =
       session.prefsPath().empty() ? std::filesystem::path()

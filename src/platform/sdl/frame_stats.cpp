@@ -7,14 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/sdl/startup_timeline.h"
+
 namespace ld::sdl {
 namespace {
-
-double RealtimeNs() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
-}
 
 // The start-up frames (the first scene's load, shaders compiled on first use) are not what a player
 // sees while playing: a long session leaves them out of its figures.
@@ -32,20 +28,15 @@ T MedianOf(std::vector<T> values) {
 
 }  // namespace
 
-FrameStats::FrameStats() : launchNs_(RealtimeNs()) {
-  // A launching script may name the moment it started the program, so the figure includes the
-  // loading of the program and its libraries.
-  if (const char* launch = std::getenv("LD_LAUNCH_NS"); launch && *launch) {
-    char* end = nullptr;
-    const double ns = std::strtod(launch, &end);
-    if (end && *end == '\0' && ns > 0.0 && ns <= launchNs_) launchNs_ = ns;
-  }
+// A launching script may name the moment it started the program, so the figure includes the
+// loading of the program and its libraries.
+FrameStats::FrameStats() : launchNs_(StartupTimeline::LaunchNs()) {
   frames_.reserve(4096);
 }
 
 void FrameStats::AddFrame(double frameSeconds, double swapSeconds, int drawCalls,
                           std::int64_t vertices) {
-  if (firstFrameMs_ < 0.0) firstFrameMs_ = (RealtimeNs() - launchNs_) / 1e6;
+  if (firstFrameMs_ < 0.0) firstFrameMs_ = (StartupTimeline::NowNs() - launchNs_) / 1e6;
   frames_.push_back({static_cast<float>(frameSeconds * 1000.0),
                      static_cast<float>(swapSeconds * 1000.0), drawCalls, vertices});
 }
@@ -109,7 +100,10 @@ std::string FrameStats::Report() const {
                 maxCalls, static_cast<long long>(MedianOf(vertices)),
                 static_cast<long long>(maxVertices), firstFrameMs_,
                 static_cast<double>(PeakResidentKiB()) / 1024.0);
-  return text;
+  std::string report = text;
+  if (const std::string startup = StartupTimeline::Report(); !startup.empty())
+    report += "stats: " + startup + "\n";
+  return report;
 }
 
 }  // namespace ld::sdl

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/engine/log.h"
+#include "platform/sdl/sdl_subsystem_lock.h"
 
 namespace ld::sdl {
 namespace {
@@ -53,14 +54,25 @@ void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
   Mix_FreeChunk(chunk);
 }
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine::LogWarning("Audio", std::string("no audio (") + SDL_GetError() + "); playing silently");
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* problem) {
+  const auto fail = [problem](std::string why) {
+    if (problem)
+      *problem = std::move(why);
+    else
+      engine::LogWarning("Audio", why);
+  };
+  int started = 0;
+  {
+    const std::lock_guard lock(SdlSubsystemLock());
+    started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (started != 0) {
+    fail(std::string("no audio (") + SDL_GetError() + "); playing silently");
     return nullptr;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    engine::LogWarning("Audio",
-                       std::string("no audio device (") + Mix_GetError() + "); playing silently");
+    fail(std::string("no audio device (") + Mix_GetError() + "); playing silently");
+    const std::lock_guard lock(SdlSubsystemLock());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
@@ -72,6 +84,7 @@ MixerAudioBackend::~MixerAudioBackend() {
   Mix_HaltChannel(-1);
   chunks_.clear();  // only once nothing plays them
   Mix_CloseAudio();
+  const std::lock_guard lock(SdlSubsystemLock());
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

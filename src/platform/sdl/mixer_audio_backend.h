@@ -18,8 +18,9 @@ namespace ld::sdl {
 
 class MixerAudioBackend final : public engine::AudioBackend {
  public:
-  // Opens the audio device; null (with a log line) when there is none.
-  static std::unique_ptr<MixerAudioBackend> Open();
+  // Opens the audio device; null when there is none, with a log line, or the reason in `problem`
+  // when given (for a caller on another thread). May be called on any thread.
+  static std::unique_ptr<MixerAudioBackend> Open(std::string* problem = nullptr);
   ~MixerAudioBackend() override;
   struct Key {
    private:

@@ -11,8 +11,9 @@
 
 #include "platform/engine/engine_impl.h"
 #include "platform/engine/log.h"
-#include "platform/sdl/app_lifecycle.h"
 #include "platform/sdl/app_event_mapper.h"
+#include "platform/sdl/app_lifecycle.h"
+#include "platform/sdl/deferred_audio_backend.h"
 #include "platform/sdl/draw_tally.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/frame_time_overlay.h"
@@ -22,6 +23,8 @@
 #include "platform/sdl/picture_control.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screenshot_writer.h"
+#include "platform/sdl/sdl_subsystem_lock.h"
+#include "platform/sdl/startup_timeline.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/ui_renderer.h"
 
@@ -108,6 +111,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     NoWindow("no display");
     return 1;
   }
+  StartupTimeline::Mark("video");
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
     // A display was named (else we stopped above) but SDL could not reach it.
@@ -119,13 +123,25 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     return 1;
   }
   std::unique_ptr<SDL_Window, WindowDeleter> window(CreateWindow(options));
+  StartupTimeline::Mark("window");
   std::unique_ptr<void, ContextDeleter> context;
   if (window) context.reset(SDL_GL_CreateContext(window.get()));
+  StartupTimeline::Mark("gl context");
   if (!window || !context) {
     NoWindow(window ? "no OpenGL ES 3 context" : "no window");
     return 1;
   }
   SDL_GL_MakeCurrent(window.get(), context.get());
+  // Audio is optional: without a device the game runs silently. The device opens on a thread
+  // while the first frame is made; not sooner, as the
+  // libraries it loads would wait for the GL driver's (the loader takes one at a time).
+  DeferredAudioBackend audio(
+      [](std::string& problem) { return MixerAudioBackend::Open(&problem); });
+  engine.SetAudioBackend(&audio);
+  struct AudioDetach {
+    engine::Engine& engine;
+    ~AudioDetach() { engine.SetAudioBackend(nullptr); }
+  } audioDetach{engine};
   if (SDL_GL_SetSwapInterval(1) != 0) engine::Log("Window", "no vsync");
   engine::Log("Window", std::string("GL: ") +
                             reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " / " +
@@ -146,28 +162,30 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
                  fontPath.c_str());
     text.reset();
   }
-
-  // Audio is optional: without a device the game runs silently.
-  std::unique_ptr<MixerAudioBackend> audio = MixerAudioBackend::Open();
-  engine.SetAudioBackend(audio.get());
-  struct AudioDetach {
-    engine::Engine& engine;
-    ~AudioDetach() { engine.SetAudioBackend(nullptr); }
-  } audioDetach{engine};
+  StartupTimeline::Mark("font");
 
   {
     // The GL objects must go before the context: keep them in this scope.
     SceneRenderer scene;
     PictureControl picture(options.fixedStep);
     UiRenderer ui;
+    StartupTimeline::Mark("shaders");
     if (!scene.ready()) {
       std::fprintf(stderr, "lanedash: the GLES 3 shaders did not build (see the log)\n");
       return 1;
     }
-    // Game controllers are optional: without the subsystem the keys and the pointer still play.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-      engine::Log("Input", std::string("no game controller support: ") + SDL_GetError());
     InputMapper input;
+    // Game controllers are optional: without the subsystem the keys and the pointer still play.
+    // It starts once the first frame is shown, when the audio thread is not starting its own
+    // (the pads already plugged in then arrive as new ones).
+    bool controllersStarted = false;
+    const auto startControllers = [&controllersStarted] {
+      const std::unique_lock lock(SdlSubsystemLock(), std::try_to_lock);
+      if (!lock.owns_lock()) return;
+      controllersStarted = true;
+      if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::Log("Input", std::string("no game controller support: ") + SDL_GetError());
+    };
     AppLifecycle lifecycle(input, {.saveNow = options.onBackground, .dropCaches = [&] {
                                      if (text) text->Clear();
                                      scene.textures().Clear();
@@ -227,6 +245,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       if (!running) break;
       if (input.TakeFullscreenToggle()) setFullscreen(!engine.hooks().fullscreen);
       input.BeginFrame(engine.input());
+      audio.Poll();
 
       const Uint64 now = SDL_GetPerformanceCounter();
       const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
@@ -234,11 +253,13 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       float dt = options.fixedStep ? kFixedStep : measured;
       if (options.beforeStep) dt = options.beforeStep(frame, dt);
       engine.Step(dt);
+      if (frame == 0) StartupTimeline::Mark("first step");
 
       DrawTally::frame() = {};
       const glm::ivec2 drawn = picture.BeginScene(drawable);
       scene.Draw(engine, drawn.x, drawn.y, text.get());
       picture.EndScene();
+      if (frame == 0) StartupTimeline::Mark("scene drawn");
       ui.Draw(engine, drawable.x, drawable.y, scene.textures(), text.get());
       if (options.overlayText) {
         if (const std::string overlay = options.overlayText(); !overlay.empty())
@@ -260,6 +281,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
         exitCode = 1;
       }
       const DrawTally tally = DrawTally::frame();
+      if (frame == 0) StartupTimeline::Mark("drawn");
       const Uint64 swapStart = SDL_GetPerformanceCounter();
       SDL_GL_SwapWindow(window.get());
       const Uint64 swapEnd = SDL_GetPerformanceCounter();
@@ -268,8 +290,13 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
                      tally.vertices);
       picture.AddFrame(static_cast<double>(swapEnd - lastSwap) / frequency * 1000.0);
       lastSwap = swapEnd;
+      if (frame == 0) {
+        StartupTimeline::Mark("swap");
+        StartupTimeline::Finish();
+      }
       // What the first frame did not need is built once it is on screen.
       if (frame == 0) scene.Prepare();
+      if (!controllersStarted) startControllers();
       if (text) text->EndFrame();
       if (engine.quitRequested()) running = false;
       if (minimized) SDL_Delay(50);  // no vsync to pace a hidden window
