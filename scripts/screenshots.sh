@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Takes the game's screenshot set from the real program: the main menu and each of its screens,
 # the runner before the start, running, jumping and rolling, runs on the track with every kind of
-# obstacle, the game-over panel (and with its gems doubled), the pause panel, its countdown and its
-# settings, and the notice of a second copy of the game that does not save, at a 450x800 and a
-# 720x1280 window. Builds nothing.
+# obstacle, the town's hammer, the game-over panel (and with its gems doubled), the pause panel,
+# its countdown and its settings, and the notice of a second copy of the game that does not save,
+# at a 450x800 and a 720x1280 window. Builds nothing.
 #
 #   scripts/screenshots.sh OUT_DIR [BUILD_DIR]
 #
@@ -67,6 +67,20 @@ readonly SET=(
   "pause-settings 100 1 ui:pause-settings.txt"
   "over-long 470 1 start.txt"
   "over 190 1 crash.txt"
+)
+
+# The town's hammer, each shot in saves of its own (the set's totals are left as they are). The
+# seeds put a block with a barricade beside the hammer's row on the first town: "Centre Ramp"
+# (seed 14) and "Split" (seed 12).
+#
+# name         frames  seed  (the autopilot runs)
+# hammer       from the roofs of the centre trains: the hammer swung out over the right lane, its
+#              cell cleared, the left lane's barricade of that row standing, a knocked barricade
+#              at its foot against the wall
+# hammer-lane  from the right lane itself: the hammer out over the runner's lane ahead
+readonly PROPS_SET=(
+  "hammer 536 14"
+  "hammer-lane 540 12"
 )
 
 # The main menu's screens. Their scripts (scripts/shots/menu/) press buttons at positions given on
@@ -175,6 +189,17 @@ for size in 450x800 720x1280; do
     wait "$holder" 2>/dev/null || true
   fi
   rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$prefs.lock"
+done
+
+for size in 450x800 720x1280; do
+  for shot in "${PROPS_SET[@]}"; do
+    read -r name frames seed <<<"$shot"
+    prefs="$out/prefs-props-$size.db"
+    rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+    shoot "$name" "$size" --scene "Game Play" --frames "$frames" --seed "$seed" --size "$size" \
+      --prefs "$prefs" --bot
+    rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
+  done
 done
 
 for size in 450x800 720x1280; do

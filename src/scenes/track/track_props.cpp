@@ -156,8 +156,9 @@ void AddStationProps(const TrackLook& l, Transform* t) {
 
 void AddTownProps(const TrackLook& l, Transform* t) {
   // A hammer on a post at the right wall swings out over the right lane and back every two
-  // seconds. Its head hangs above a runner's head; its volume over the lane knocks the obstacles
-  // of that cell out of the way before the runner comes near.
+  // seconds. Its head hangs above a runner's head, low enough to be seen under the HUD's top rows
+  // as the runner comes up to it; its volume over the lane knocks the obstacles of that cell out
+  // of the way before the runner comes near.
   const glm::vec3 post{6.1f, 0.0f, track::kBlockGap + 2.5f * track::kCellLength};
   Shape("Hammer Post", t, MeshShape::Box, post + glm::vec3(0, 3.0f, 0), {0.5f, 6.0f, 0.5f},
         l.barrierBlack);
@@ -175,6 +176,18 @@ void AddTownProps(const TrackLook& l, Transform* t) {
         l.barrierRed);
   Shape("Hammer Band", &hammer.transform(), MeshShape::Box, {0, 0, 3.3f}, {1.65f, 0.3f, 1.15f},
         l.barrierWhite);
+  // A barricade it knocked aside earlier lies against the wall at its foot, off the lane, its top
+  // to the wall: what the hammer does is read before the swing is seen. Scenery only (no volume).
+  GameObject& knocked = Node("Knocked Barricade", t, {5.1f, 0.0f, post.z - 3.0f}, {0, 0, -40});
+  Transform* kt = &knocked.transform();
+  for (int i = 0; i < 4; ++i) {
+    const float z = -1.05f + 0.7f * static_cast<float>(i);
+    Shape("Knocked Board", kt, MeshShape::Box, {0, 1.62f, z}, {0.14f, 0.62f, 0.7f},
+          i % 2 == 0 ? l.barrierRed : l.barrierWhite);
+  }
+  for (float side : {-1.0f, 1.0f})
+    Shape("Knocked Post", kt, MeshShape::Box, {0, 0.98f, side * 1.25f}, {0.2f, 1.96f, 0.2f},
+          l.barrierWhite);
   // Posters on the left wall's houses, a different one on each platform copy's poster board.
   static const std::array<std::shared_ptr<const engine::Texture>, 4> posters = {
       Poster(0), Poster(1), Poster(2), Poster(3)};
