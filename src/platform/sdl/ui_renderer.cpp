@@ -302,12 +302,26 @@ void UiRenderer::DrawText(const engine::Text& label, const engine::UIRect& rect,
   // tween does not render a new texture each frame.
   const float objectScale = std::max(label.transform().lossyScale().y, 0.0f);
   if (objectScale <= 0.001f) return;
-  const int pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale * textScale_));
-  const float baseWidth = rect.width / objectScale;
-  const int wrap = baseWidth > pixelSize * 1.5f ? static_cast<int>(baseWidth) : 0;
+  int pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale * textScale_));
+  const float baseWidth = rect.width / objectScale, baseHeight = rect.height / objectScale;
+  const auto wrapAt = [&](int size) {
+    return baseWidth > size * 1.5f ? static_cast<int>(baseWidth) : 0;
+  };
   const TextAlign align = HorizontalOf(label.alignment);
   const TextTexture* texture =
-      text.Get(label.text, pixelSize, label.bold, label.outline, wrap, align);
+      text.Get(label.text, pixelSize, label.bold, label.outline, wrapAt(pixelSize), align);
+  // Larger text grows a label only as far as its box holds it: one that would run past its box's
+  // width, or wrap onto more lines than its box is tall, is drawn a step smaller, down to the size
+  // it was built with. Texts as built are drawn as they are.
+  const int builtSize = static_cast<int>(std::lround(label.fontSize * canvasScale));
+  const auto overflows = [&](const TextTexture& t) {
+    const bool oneLine = t.height < pixelSize * 1.8f;
+    return t.width > baseWidth * 1.02f || (!oneLine && t.height > baseHeight);
+  };
+  while (texture && pixelSize > builtSize && overflows(*texture)) {
+    pixelSize = std::max(builtSize, pixelSize - std::max(1, pixelSize / 16));
+    texture = text.Get(label.text, pixelSize, label.bold, label.outline, wrapAt(pixelSize), align);
+  }
   if (!texture) return;
   const float w = texture->width * objectScale, h = texture->height * objectScale;
   float x = rect.x + (rect.width - w) * 0.5f;
