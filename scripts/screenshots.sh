@@ -2,8 +2,9 @@
 # Takes the game's screenshot set from the real program: the main menu and each of its screens,
 # the runner before the start, running, jumping and rolling, runs on the track with every kind of
 # obstacle, the town's hammer, the game-over panel (and with its gems doubled), the pause panel,
-# its countdown and its settings, and the notice of a second copy of the game that does not save,
-# at a 450x800 and a 720x1280 window. Builds nothing.
+# its countdown and its settings, the notice of a second copy of the game that does not save, and
+# the menus, the HUD and the pause panel in English, at a 450x800 and a 720x1280 window. Builds
+# nothing.
 #
 #   scripts/screenshots.sh OUT_DIR [BUILD_DIR]
 #
@@ -236,7 +237,8 @@ done
 
 # The settings beyond the sound, each switched on from the settings panel (a menu script) in saves
 # of its own, then what it changes: the colour-safe palette and reduced motion on the track of the
-# "run" and "track" shots, English on the menu and the HUD, larger text on the settings panel. The palette and
+# "run" and "track" shots, English on the settings screen (built again there) and the HUD, larger text on
+# the settings panel. The palette and
 # the default are also shown as a viewer without working green or red cones sees them, by
 # scripts/colour_vision.py (which prints the contrast between the two trains' sides).
 #
@@ -393,4 +395,45 @@ for size in 450x800 720x1280; do
     rm -f "$prefs"*
   done
   rm -f "$done_prefs"* "$partial_prefs"*
+done
+
+# The interface in English (the saved "Language" 1, written by prefs_tool before the first shot):
+# each menu screen of MENU_SET, the HUD, the pause panel and its settings card, the game-over panel
+# with its objectives. The same shots in the default language are above, without "english-".
+#
+# name                    scene      frames seed driver (as in SET; "menu/..." a menu script)
+readonly ENGLISH_SET=(
+  "menu                   Main_Menu  40     1    -"
+  "menu-upgrades          Main_Menu  40     1    menu/upgrades.txt"
+  "menu-characters        Main_Menu  40     1    menu/characters.txt"
+  "menu-missions          Main_Menu  40     1    menu/missions.txt"
+  "menu-signin            Main_Menu  40     1    menu/signin.txt"
+  "menu-leaderboard       Main_Menu  40     1    menu/leaderboard.txt"
+  "menu-settings          Main_Menu  40     1    menu/settings.txt"
+  "menu-exit              Main_Menu  80     1    menu/exit.txt"
+  "run                    Game_Play  300    17   bot"
+  "pause                  Game_Play  80     1    pause.txt"
+  "pause-settings         Game_Play  100    1    ui:pause-settings.txt"
+  "over                   Game_Play  190    1    crash.txt"
+)
+for size in 450x800 720x1280; do
+  prefs="$out/prefs-english-$size.db"
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+  "$build/bench/prefs_tool" "$prefs" int Language 1
+  for shot in "${ENGLISH_SET[@]}"; do
+    read -r name scene frames seed driver <<<"$shot"
+    args=(--scene "${scene//_/ }" --frames "$frames" --seed "$seed" --size "$size" --prefs "$prefs")
+    case "$driver" in
+      bot) args+=(--bot) ;;
+      -) ;;
+      ui:* | menu/*)
+        scaled="$out/english-$name-$size.input"
+        scaled_script "$shots/${driver#ui:}" "${size%x*}" "${size#*x}" >"$scaled"
+        args+=(--input "$scaled")
+        ;;
+      *) args+=(--input "$shots/$driver") ;;
+    esac
+    shoot "english-$name" "$size" "${args[@]}"
+  done
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
 done
