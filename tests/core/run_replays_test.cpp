@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/game_play_gui.h"
+#include "core/game_settings.h"
 #include "core/my_game.h"
 #include "core/run_replays.h"
 #include "platform/engine/engine.h"
@@ -230,6 +231,57 @@ TEST(RunReplays, ARunRecordedInOneWindowSizeReplaysTheSameInAnother) {
   }
   std::filesystem::remove(file);
   std::filesystem::remove(old);
+}
+
+TEST(RunReplays, ASettingSwitchedOnThePauseCardMidRunIsSwitchedAgainInTheReplay) {
+  const std::filesystem::path file = TempFile("mid-run-setting");
+  std::filesystem::remove(file);
+  constexpr int kFrames = 800;
+  // Presses on the pause panel and its settings card, where the buttons show, then a run on.
+  const struct {
+    int frame;
+    const char* name;
+  } presses[] = {{30, "Pause"},
+                 {40, "Pause Settings Button"},
+                 {50, "Reduced Motion Switch"},
+                 {60, "Pause Settings Back"},
+                 {70, "Resume"}};
+  int score = 0;
+  std::map<std::string, double> after;
+  prefs::MemoryStore kinds;
+  {
+    Game game(8, file);
+    game.engine.LoadScene("Game Play");
+    auto& in = game.engine.input();
+    glm::vec2 at{};
+    for (int f = 0; f < kFrames; ++f) {
+      if (f == 10) in.PressPrimary({360, 500});
+      if (f == 12) in.ReleasePrimary({360, 500});
+      for (const auto& p : presses) {
+        if (f == p.frame) in.PressPrimary(at = CenterOfShown(p.name));
+        if (f == p.frame + 1) in.ReleasePrimary(at);
+      }
+      if (f == 300) in.PressPrimary({360, 500});
+      if (f == 304) in.ReleasePrimary({480, 500});
+      game.Frame();
+    }
+    ASSERT_EQ(game.store.GetInt(GameSettings::kReducedMotion, 0), 1);
+    ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+    score = GamePlayGUI::instance->score;
+    after = game.Values(game.store);
+    kinds = game.store;
+    game.engine.LoadScene("Main Menu");
+    game.Frame();
+  }
+  Game game(99, TempFile("unused"), {450, 800});
+  std::string error;
+  ASSERT_TRUE(game.replays->Watch(file, error)) << error;
+  game.Frames(kFrames);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  EXPECT_EQ(GamePlayGUI::instance->score, score);
+  EXPECT_EQ(game.Values(keysOf(after, kinds)), after) << "the switch, pressed again, included";
+  EXPECT_TRUE(game.store.entries().empty()) << "and the watcher's own settings are left alone";
+  std::filesystem::remove(file);
 }
 
 TEST(RunReplays, AFileThatIsNotARecordedRunIsRefused) {
