@@ -22,13 +22,14 @@ engine::Button* BuildWatchLastRunButton(engine::Transform* parent, glm::vec2 anc
 
 void BuildReplayMark(engine::Transform* canvas) {
   if (!engine::Application::replaying()) return;
-  // Under the pause button, clear of the score and the counters: the whole run is a recording.
+  // At the foot of the screen, under the runner, with the hint below it: the top of the screen
+  // holds the score, the counters, the power-up bar and the word row.
   engine::Image& mark =
-      ui::Panel("Replay Mark", canvas, ui::kTop, {0, -136}, {250, 70}, kit::Rgb(0xd62828), 35.0f);
+      ui::Panel("Replay Mark", canvas, ui::kBottom, {0, 84}, {250, 70}, kit::Rgb(0xd62828), 35.0f);
   ui::Label("Replay Mark Text", &mark.transform(), ui::kCenter, {0, 0}, {250, 70},
             Texts::String(TextId::ReplayMark), 40.0f, glm::vec4(1.0f),
             engine::TextAnchor::MiddleCenter, true);
-  ui::Label("Replay Skip Hint", canvas, ui::kTop, {0, -210}, {400, 40},
+  ui::Label("Replay Skip Hint", canvas, ui::kBottom, {0, 36}, {400, 40},
             Texts::String(TextId::ReplaySkipHint), 28.0f, glm::vec4(1.0f),
             engine::TextAnchor::MiddleCenter, false);
 }
