@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "core/my_game.h"
 #include "platform/engine/engine.h"
@@ -21,6 +22,7 @@ namespace ld::bench {
 // them later was created since.
 class NewestObjects {
  public:
+  NewestObjects() = default;
   explicit NewestObjects(const engine::Engine& engine) {
     const auto& list = engine.objects();
     for (std::size_t i = 0; i < kKept && i < list.size(); ++i) last_[i] = list[list.size() - 1 - i];
@@ -42,6 +44,20 @@ class NewestObjects {
  private:
   static constexpr std::size_t kKept = 4;
   const engine::GameObject* last_[kKept] = {};
+};
+
+// The in-memory saves, counting the writes.
+class CountingSaves : public prefs::MemoryStore {
+ public:
+  void SetInt(std::string_view key, std::int32_t value) override {
+    ++writes;
+    MemoryStore::SetInt(key, value);
+  }
+  void SetFloat(std::string_view key, float value) override {
+    ++writes;
+    MemoryStore::SetFloat(key, value);
+  }
+  long long writes = 0;
 };
 
 class BotRun {
@@ -84,6 +100,8 @@ class BotRun {
   }
   engine::Engine& engine() { return *engine_; }
   const Autopilot* bot() const { return bot_; }
+  // Writes to the saves so far (a letter, an objective met, the records at a run's end).
+  long long saveWrites() const { return store_.writes; }
 
   // Keeps the magnet, the score multiplier and a flight running, as if the runner took each again
   // as it ran out; the flights take turns. True when it started one (the frame that follows has a
@@ -118,7 +136,7 @@ class BotRun {
   }
 
  private:
-  prefs::MemoryStore store_;
+  CountingSaves store_;
   std::unique_ptr<engine::Engine> engine_;
   Autopilot* bot_ = nullptr;
   int nextFlight_ = 0;

@@ -4,13 +4,15 @@
 // has grown the pools to their working size. Reports the time per frame and the heap allocations
 // per frame; the frames that make scene objects are counted apart: by the track's rules a
 // power-up or letter is made anew each time one is placed, and a block when no passed block of
-// its kind is free to be placed again.
+// its kind is free to be placed again; so are the frames that write to the saves (a letter taken,
+// an objective met, the records at a run's end). The frames that do neither take nothing.
 //
 //   run_frame_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include "bot_run.h"
 #include "counting_allocator.h"
+#include "frame_kinds.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -31,8 +33,8 @@ void BM_RunFrame(benchmark::State& state) {
   const bool powerUps = state.range(0) == 1;
   BotRun run(kSeed);
   StartWarmRun(run);
-  long long frames = 0, making = 0, restarts = 0;
-  unsigned long long allocations = 0, makingAllocations = 0;
+  ld::bench::FrameKinds kinds;
+  long long restarts = 0;
   for (auto _ : state) {
     if (run.over()) {
       // The bot hit something: a fresh warm run, outside the timing.
@@ -46,23 +48,11 @@ void BM_RunFrame(benchmark::State& state) {
       run.KeepPowerUpsOn();
       state.ResumeTiming();
     }
-    const ld::bench::NewestObjects newest(run.engine());
-    const unsigned long long before = ld::bench::Allocations();
+    kinds.Begin(run, ld::bench::Allocations());
     run.Step();
-    const unsigned long long made = ld::bench::Allocations() - before;
-    allocations += made;
-    if (newest.CreatedSince(run.engine())) {
-      ++making;
-      makingAllocations += made;
-    }
-    ++frames;
+    kinds.End(run, ld::bench::Allocations());
   }
-  // Counters are filled after the loop: their map allocates.
-  const auto perFrame = [frames](double n) { return n / static_cast<double>(frames); };
-  state.counters["allocs_per_frame"] = perFrame(static_cast<double>(allocations));
-  state.counters["allocs_per_frame_making_nothing"] =
-      perFrame(static_cast<double>(allocations - makingAllocations));
-  state.counters["frames_making_objects_per_1k"] = 1000.0 * perFrame(static_cast<double>(making));
+  kinds.Report(state);
   state.counters["restarts"] = static_cast<double>(restarts);
 }
 // powerups:1 keeps the magnet, the score multiplier and a flight running all along.

@@ -6,7 +6,11 @@
 //   BM_LoadGamePlay/reload:1  a restart: the loaded run scene torn down and built again
 //   BM_SteadyRunFrame         one frame of a run that has gone on for a minute; the counters give
 //                             the frame times' median, 99th percentile and worst, measured frame
-//                             by frame, and the heap allocations per frame
+//                             by frame, and the heap allocations per frame: over all frames;
+//                             over the frames that make no scene object (no new block, power-up,
+//                             letter or pooled object) and write nothing to the saves, which
+//                             should take nothing; and per frame that writes to the saves (a
+//                             letter taken, an objective met, the records at a run's end)
 //     /powerups:1             the same with the magnet, the score multiplier and a flight always
 //                             running (each taken again as it ends, the flights in turn)
 //
@@ -22,6 +26,7 @@
 #include "audio/run_sounds.h"
 #include "bot_run.h"
 #include "counting_allocator.h"
+#include "frame_kinds.h"
 #include "platform/engine/log.h"
 #include "track/block_manager.h"
 
@@ -100,7 +105,7 @@ void BM_SteadyRunFrame(benchmark::State& state) {
   startWarm();
   std::vector<double> micros;
   micros.reserve(1 << 20);
-  unsigned long long allocations = 0;
+  ld::bench::FrameKinds kinds;
   long long restarts = 0;
   for (auto _ : state) {
     if (run.over()) {
@@ -114,11 +119,11 @@ void BM_SteadyRunFrame(benchmark::State& state) {
       run.KeepPowerUpsOn();
       state.ResumeTiming();
     }
-    const unsigned long long before = ld::bench::Allocations();
+    kinds.Begin(run, ld::bench::Allocations());
     const Clock::time_point t0 = Clock::now();
     run.Step();
     const Clock::time_point t1 = Clock::now();
-    allocations += ld::bench::Allocations() - before;
+    kinds.End(run, ld::bench::Allocations());
     if (micros.size() < micros.capacity())
       micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
@@ -126,8 +131,7 @@ void BM_SteadyRunFrame(benchmark::State& state) {
   state.counters["p50_us"] = Percentile(micros, 0.50);
   state.counters["p99_us"] = Percentile(micros, 0.99);
   state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  kinds.Report(state);
   state.counters["restarts"] = static_cast<double>(restarts);
 }
 BENCHMARK(BM_SteadyRunFrame)

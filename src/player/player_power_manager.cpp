@@ -1,6 +1,7 @@
 #include "player/player_power_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -70,9 +71,14 @@ float Duration(float GameManager::*field) {
 }
 
 // A debug line for each power-up taken, with its frame, to find it again in a recorded session.
+// Put together on the stack: a pickup's frame takes nothing from the heap.
 void LogTaken(std::string_view what) {
+  char line[96];
+  const int n = std::snprintf(line, sizeof line, "%.*s at frame %d", static_cast<int>(what.size()),
+                              what.data(), engine::Time::frameCount());
+  if (n <= 0) return;
   engine::Log("PlayerPowerManager",
-              std::string(what) + " at frame " + std::to_string(engine::Time::frameCount()));
+              std::string_view(line, std::min(static_cast<std::size_t>(n), sizeof line - 1)));
 }
 
 void FreePowerUpSlot() {

@@ -32,6 +32,8 @@ Engine::Impl::Impl(Engine& owner, const EngineConfig& cfg)
   // Room for a run's renderers from the start: objects coming back from their pools must not
   // grow the list in the middle of a run.
   meshRenderers.reserve(2048);
+  // The same for the components of a pressed object, gathered afresh at every press.
+  pressHandlers.reserve(32);
 }
 
 void Engine::Impl::EndBuild() {

@@ -13,6 +13,10 @@ class TweenSystem {
  public:
   enum class Kind { WorldPosition, LocalPosition, LocalRotation, LocalScale };
 
+  // Room for the tweens a scene runs at once (pulses, swings, blooms, sliding menu models): one
+  // that starts in the middle of a run must not grow the list.
+  TweenSystem() { tweens_.reserve(kWorkingSize); }
+
   void Start(GameObject& object, Kind kind, const glm::vec3& target, float duration, Ease ease);
   void Cancel(const GameObject& object);
   bool IsTweening(const GameObject& object) const;
@@ -38,6 +42,7 @@ class TweenSystem {
   static bool SameChannel(Kind a, Kind b);
   static void Write(Active& tween, float t);
 
+  static constexpr std::size_t kWorkingSize = 256;
   std::vector<Active> tweens_;
 };
 
