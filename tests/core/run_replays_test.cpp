@@ -165,13 +165,34 @@ glm::vec2 CenterOfShown(const char* name) {
   return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
 }
 
+// How a recorded run ended: its score and what the store held, key by key with their kinds.
+struct RunEnd {
+  int score = 0;
+  std::map<std::string, double> values;
+  prefs::MemoryStore kinds;
+};
+
+// Notes how the run just played ended, then leaves for the menu, which keeps the recording.
+RunEnd EndOfRun(Game& game) {
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  RunEnd end{GamePlayGUI::instance->score, game.Values(game.store), game.store};
+  game.engine.LoadScene("Main Menu");
+  game.Frame();
+  return end;
+}
+
+// A replay ends as `end` did, through the store it plays against.
+void ExpectSameEnd(Game& game, const RunEnd& end) {
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  EXPECT_EQ(GamePlayGUI::instance->score, end.score);
+  EXPECT_EQ(game.Values(keysOf(end.values, end.kinds)), end.values);
+}
+
 TEST(RunReplays, ARunRecordedInOneWindowSizeReplaysTheSameInAnother) {
   const std::filesystem::path file = TempFile("sizes");
   std::filesystem::remove(file);
   constexpr int kFrames = 700;  // past the pause, the countdown, the crash and the summary
-  int score = 0;
-  std::map<std::string, double> after;
-  prefs::MemoryStore kinds;
+  RunEnd end;
   {
     Game game(5, file);  // 720 x 1280
     game.engine.LoadScene("Game Play");
@@ -192,12 +213,7 @@ TEST(RunReplays, ARunRecordedInOneWindowSizeReplaysTheSameInAnother) {
       if (f == 41) in.ReleasePrimary(resume);
       game.Frame();
     }
-    ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
-    score = GamePlayGUI::instance->score;
-    after = game.Values(game.store);
-    kinds = game.store;
-    game.engine.LoadScene("Main Menu");
-    game.Frame();
+    end = EndOfRun(game);
   }
   std::string text;
   {
@@ -225,9 +241,7 @@ TEST(RunReplays, ARunRecordedInOneWindowSizeReplaysTheSameInAnother) {
     ASSERT_TRUE(game.replays->Watch(*c.recording, error)) << error;
     game.Frames(kFrames);
     ASSERT_TRUE(game.replays->replaying());
-    EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
-    EXPECT_EQ(GamePlayGUI::instance->score, score);
-    EXPECT_EQ(game.Values(keysOf(after, kinds)), after);
+    ExpectSameEnd(game, end);
   }
   std::filesystem::remove(file);
   std::filesystem::remove(old);
@@ -246,9 +260,7 @@ TEST(RunReplays, ASettingSwitchedOnThePauseCardMidRunIsSwitchedAgainInTheReplay)
                  {50, "Reduced Motion Switch"},
                  {60, "Pause Settings Back"},
                  {70, "Resume"}};
-  int score = 0;
-  std::map<std::string, double> after;
-  prefs::MemoryStore kinds;
+  RunEnd end;
   {
     Game game(8, file);
     game.engine.LoadScene("Game Play");
@@ -266,20 +278,13 @@ TEST(RunReplays, ASettingSwitchedOnThePauseCardMidRunIsSwitchedAgainInTheReplay)
       game.Frame();
     }
     ASSERT_EQ(game.store.GetInt(GameSettings::kReducedMotion, 0), 1);
-    ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
-    score = GamePlayGUI::instance->score;
-    after = game.Values(game.store);
-    kinds = game.store;
-    game.engine.LoadScene("Main Menu");
-    game.Frame();
+    end = EndOfRun(game);
   }
   Game game(99, TempFile("unused"), {450, 800});
   std::string error;
   ASSERT_TRUE(game.replays->Watch(file, error)) << error;
   game.Frames(kFrames);
-  EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
-  EXPECT_EQ(GamePlayGUI::instance->score, score);
-  EXPECT_EQ(game.Values(keysOf(after, kinds)), after) << "the switch, pressed again, included";
+  ExpectSameEnd(game, end);  // the switch, pressed again, among the values
   EXPECT_TRUE(game.store.entries().empty()) << "and the watcher's own settings are left alone";
   std::filesystem::remove(file);
 }
