@@ -3,8 +3,10 @@
 // allocations per frame once the pools have grown, and the autopilot's distances over a set of
 // seeds.
 //
-//   soak_tool [--minutes M] [--seed S] [--restart R] [--seeds N] [--trace N]
+//   soak_tool [--minutes M] [--wall W] [--seed S] [--restart R] [--seeds N] [--trace N]
 //
+// --wall W plays for W minutes of wall-clock time instead (as much game time as fits), so that a
+// slow build (a sanitizer's) soaks for as long as a player would play.
 // --restart R loads the run scene again after every R seconds of a run, as the game-over panel's
 // restart does, so that long soaks go through scene loads too.
 #include <execinfo.h>
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -155,11 +158,15 @@ struct FrameAllocations {
 // passed block of the chosen kind is free to be placed again; a power-up or letter, which are
 // made anew each time and destroyed when picked up or passed), took a power-up or letter (it is
 // destroyed, a flight starts its coin line, a letter is saved), or none of these.
-int Soak(std::uint64_t seed, float minutes, float restartAfter) {
+int Soak(std::uint64_t seed, float minutes, float wallMinutes, float restartAfter) {
   ld::engine::LogSilencer quiet;
+  const auto started = std::chrono::steady_clock::now();
+  const auto wallEnd = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(wallMinutes * 60.0));
   Game game(seed);
   game.StartRun();
-  const int frames = static_cast<int>(minutes * 60.0f / kDt);
+  const int frames = wallMinutes > 0.0f ? std::numeric_limits<int>::max() - 100
+                                        : static_cast<int>(minutes * 60.0f / kDt);
   const float warmup = 60.0f;
   PoolSizes largest;
   int runs = 1;
@@ -173,7 +180,10 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
   std::vector<double> microsByMinute;  // mean frame time over each minute
   std::vector<long> residentByMinute;  // resident memory at the end of each minute, KiB
   double minuteMicros = 0.0;
-  for (int frame = 0; frame < frames; ++frame) {
+  int frame = 0;
+  for (; frame < frames; ++frame) {
+    if (wallMinutes > 0.0f && frame % 600 == 0 && std::chrono::steady_clock::now() >= wallEnd)
+      break;
     const PoolSizes poolsBefore = PoolSizes::Now();
     const int pickupsBefore = Taken::RunPickups();
     const ld::bench::NewestObjects newest(game.engine());
@@ -226,8 +236,22 @@ int Soak(std::uint64_t seed, float minutes, float restartAfter) {
   }
   distances.push_back(game.runnerZ());
   taken.AddRun();
-  std::printf("soak: seed %llu, %.1f minutes of game time, %d runs, no crash\n",
-              static_cast<unsigned long long>(seed), static_cast<double>(minutes), runs);
+  const double wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf(
+      "soak: seed %llu, %.1f minutes of game time in %.1f minutes of wall-clock time, %d "
+      "runs, no crash\n",
+      static_cast<unsigned long long>(seed),
+      static_cast<double>(frame) * static_cast<double>(kDt) / 60.0, wallSeconds / 60.0, runs);
+  if (!residentByMinute.empty()) {
+    // The first minute still grows the pools; memory is flat when the rest stays in a narrow band.
+    const auto [low, high] = std::minmax_element(
+        residentByMinute.begin() + 1 < residentByMinute.end() ? residentByMinute.begin() + 1
+                                                              : residentByMinute.begin(),
+        residentByMinute.end());
+    std::printf("resident memory after the first minute: %ld to %ld KiB, %ld KiB at the end\n",
+                *low, *high, residentByMinute.back());
+  }
   std::printf("pool sizes (largest):");
   for (int i = 0; i < PoolSizes::kPools; ++i)
     std::printf("%s %s %d", i ? "," : "", PoolSizes::kNames[i], largest.size[i]);
@@ -330,6 +354,7 @@ int main(int argc, char** argv) {
   }
   ld::bench::onAllocation = TraceAllocation;
   float minutes = 10.0f;
+  float wallMinutes = 0.0f;
   std::uint64_t seed = 1;
   int seeds = 0;
   bool why = false;
@@ -338,6 +363,8 @@ int main(int argc, char** argv) {
     const std::string flag = argv[i];
     if (flag == "--minutes")
       minutes = std::strtof(argv[i + 1], nullptr);
+    else if (flag == "--wall")
+      wallMinutes = std::strtof(argv[i + 1], nullptr);
     else if (flag == "--seed")
       seed = std::strtoull(argv[i + 1], nullptr, 10);
     else if (flag == "--seeds")
@@ -350,5 +377,6 @@ int main(int argc, char** argv) {
       why = std::atoi(argv[i + 1]) != 0;
   }
   if (minutes <= 0.0f) minutes = 10.0f;
-  return seeds > 0 ? Distances(seeds, minutes, why) : Soak(seed, minutes, restartAfter);
+  return seeds > 0 ? Distances(seeds, minutes, why)
+                   : Soak(seed, minutes, wallMinutes, restartAfter);
 }
