@@ -378,8 +378,17 @@ int PlayOn(const fs::path& file, int frames) {
   return 0;
 }
 
+// The game's sounds are the same clips in every child: made once here, before the forks, each
+// child finds them made (under a sanitizer, making the music took a sixth of every try).
+void MakeSoundsBeforeForking() {
+  ld::engine::LogSilencer quiet;
+  ld::engine::Engine engine;
+  ld::sounds::RegisterAll(engine);
+}
+
 int Hostile(const Options& o) {
   Tally tally("hostile");
+  MakeSoundsBeforeForking();
   Scratch scratch("hostile");
   const fs::path file = scratch.dir() / "prefs.db";
   std::mt19937_64 random(o.seed);
