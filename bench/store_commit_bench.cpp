@@ -4,16 +4,28 @@
 // than the frame without. Each iteration is one frame's commit: a counter or two, or a run's
 // summary (eight keys) for the /summary variants.
 //
+//
+// BM_RunOfFrames plays frames at the game's pace (60 a second) for two seconds: a coin counter
+// written in most frames and a run's summary (eight keys) in one, as a run does. The summary's
+// commit folds the write-ahead log into the file, with its disk syncs; the counters say what the
+// slowest frame's commit took, what the summary frame's and the frame after it took, how many
+// frames' commits took over a millisecond, the folds per run, and how many commits were put off
+// to the next frame.
+//
 //   store_commit_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/prefs/prefs_log.h"
 #include "platform/prefs/sqlite_store.h"
@@ -93,6 +105,53 @@ BENCHMARK(BM_Commit)
     ->Args({0, 8})
     ->Args({1, 8})
     ->Unit(benchmark::kMicrosecond);
+
+void BM_RunOfFrames(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  ld::prefs::SetLogHandler([](std::string_view) {});
+  const fs::path dir = fs::temp_directory_path() / ("lanedash-run-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  constexpr int kFrames = 120, kSummaryFrame = 60;
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  double worst = 0.0, summary = 0.0, after = 0.0, total = 0.0;
+  long frames = 0, slow = 0, folds = 0, waits = 0;
+  {
+    ld::prefs::SqliteStore store(dir / "prefs.db");
+    std::int32_t n = 0;
+    for (auto _ : state) {
+      auto next = Clock::now();
+      for (int f = 0; f < kFrames; ++f) {
+        if (f % 3 != 2) store.SetInt("TotalCoins", ++n);
+        if (f == kSummaryFrame)
+          for (int k = 0; k < 8; ++k) store.SetInt("Summary" + std::to_string(k), n + k);
+        const auto t0 = Clock::now();
+        store.Commit();
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        worst = std::max(worst, us);
+        if (us > 1000.0) ++slow;
+        total += us;
+        ++frames;
+        if (f == kSummaryFrame) summary += us;
+        if (f == kSummaryFrame + 1) after += us;
+        next += kFrame;
+        std::this_thread::sleep_until(next);
+      }
+    }
+    folds = store.folds();
+    waits = store.deferredCommits();
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["mean frame us"] = total / static_cast<double>(std::max(1L, frames));
+  state.counters["worst frame us"] = worst;
+  state.counters["summary frame us"] = summary / runs;
+  state.counters["next frame us"] = after / runs;
+  state.counters["frames over 1 ms"] = static_cast<double>(slow);
+  state.counters["folds"] = static_cast<double>(folds) / runs;
+  state.counters["put off"] = static_cast<double>(waits);
+  fs::remove_all(dir);
+  ld::prefs::SetLogHandler({});
+}
+BENCHMARK(BM_RunOfFrames)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -185,14 +185,17 @@ TEST_F(StoreContention, TheWriteAheadLogStaysSmall) {
   wal += "-wal";
   std::uintmax_t largest = 0;
   for (int frame = 0; frame < 3000; ++frame) {
-    // A run's summary writes a handful of keys; other frames write one or two.
+    // A run's summary writes a handful of keys; other frames write one or two. Frames this fast
+    // outrun the folds, and some commits are put off to the next frame.
     for (int k = 0; k < 6; ++k) store.SetInt("Key" + std::to_string((frame * 7 + k) % 200), frame);
-    ASSERT_TRUE(store.Commit());
+    store.Commit();
     largest = std::max(largest, SizeOf(wal));
   }
+  EXPECT_EQ(store.failedCommits(), 0);
   EXPECT_LT(largest, 256u * 1024u) << "the log grew to " << largest << " bytes";
   EXPECT_TRUE(store.Checkpoint());
-  EXPECT_EQ(SizeOf(wal), 0u);
+  // Cut back to the log's header and the one page that starts it over.
+  EXPECT_LE(SizeOf(wal), 32u + 24u + 4096u);
 }
 
 // A disk with little room: here a file-size limit on the process, in a child. Writes that do not
@@ -211,18 +214,23 @@ TEST_F(StoreContention, AFileThatCannotGrowKeepsItsWritesUntilThereIsRoom) {
       rlimit tight = limit;
       tight.rlim_cur = 96 * 1024;
       ::setrlimit(RLIMIT_FSIZE, &tight);
-      // Many small frames fit in a small log...
+      // Many small frames fit in a small log (frames this fast outrun the folds: some commits
+      // are put off, none fails)...
       for (int frame = 0; frame < 2000; ++frame) {
         store.SetInt("TotalCoins", frame);
-        if (!store.Commit()) ++failed;
+        store.Commit();
       }
+      failed = static_cast<int>(store.failedCommits());
       if (failed > 0) _exit(11);
-      // ...but one frame of thousands of new keys does not fit in the file.
+      // ...but one frame of thousands of new keys does not fit in the file (tried once the folds
+      // of the small frames have ended, so that its commits are tried rather than put off).
+      store.Checkpoint();
       for (int k = 0; k < 6000; ++k) store.SetInt("Big" + std::to_string(k), k);
       for (int frame = 0; frame < 20; ++frame)
         if (store.Commit()) _exit(12);
       if (store.saveState() != SaveState::Retrying || store.pendingWrites() < 6000) _exit(13);
       ::setrlimit(RLIMIT_FSIZE, &limit);  // room again
+      store.Checkpoint();                 // (the fold the full disk asked for ends first)
       if (!store.Commit()) _exit(14);
     }
     SqliteStore reopened(path);

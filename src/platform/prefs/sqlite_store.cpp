@@ -60,8 +60,12 @@ constexpr int kOpenBusyMs = 1000;
 constexpr int kCloseBusyMs = 2000;
 // The write-ahead log is folded into the file once it holds this many pages and cut back to this
 // size: a few small commits a run need only a few pages, and a nearly full disk has room for a
-// small log where the default (about 4 MB before the first fold) does not fit.
+// small log where the default (about 4 MB before the first fold) does not fit. The fold runs on
+// its own thread and takes a few milliseconds, or far longer when other programs keep the disk
+// busy; a commit that finds the log a quarter past its size while a fold is under way is put off
+// rather than let the log grow.
 constexpr int kWalPages = 16;
+constexpr int kWalBoundPages = kWalPages + kWalPages / 4;
 constexpr std::size_t kCheckpointAfterKeys = 4;
 constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=131072";
 
@@ -105,7 +109,9 @@ SqliteStore::SqliteStore(fs::path path) : path_(std::move(path)) {
 }
 
 SqliteStore::~SqliteStore() {
-  if (!dirty_.empty() && db_ && commitFailing_) {
+  // The folds from here on are made on this thread: the folding thread ends first.
+  StopFolder();
+  if (!dirty_.empty() && db_ && (commitFailing_ || deferred_)) {
     // What is pending includes the writes of frames whose commits failed; losing them because the
     // window closed would be a silent loss.
     // Writes an earlier frame could not save: the session is over, so this try may wait.
@@ -226,9 +232,44 @@ bool SqliteStore::Open() {
     cache_.Clear();
     return false;
   }
-  sqlite3_wal_autocheckpoint(db_, kWalPages);
+  // What the last session left in the log is folded in now, before the first frame, and the log
+  // started over: its header is written and synced here, not in the first frame's commit.
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+      SQLITE_OK)
+    StartLogOver(db_);
+  // No fold in the commit itself: the log's size after each commit decides when to ask for one.
+  sqlite3_wal_hook(db_, &SqliteStore::OnLogWritten, this);
   sqlite3_busy_timeout(db_, 0);  // from here on a busy file fails a commit at once
+  StartFolder();
   return true;
+}
+
+int SqliteStore::OnLogWritten(void* self, sqlite3*, const char*, int pages) {
+  static_cast<SqliteStore*>(self)->logPages_ = pages;
+  return SQLITE_OK;
+}
+
+void SqliteStore::StartFolder() {
+  folder_ = std::make_unique<LogFolder>(path_, writeGate_);
+  if (folder_->running()) return;
+  folder_.reset();
+  Log(path_.string() + ": no second connection for folding the log; folding it in the frame");
+}
+
+void SqliteStore::StopFolder() {
+  folder_.reset();
+}
+
+bool SqliteStore::Fold(LogFolder::Mode mode, bool wait) {
+  if (!db_) return false;
+  if (folder_) {
+    if (wait) return folder_->FoldAndWait(mode);
+    folder_->Request(mode);
+    return true;
+  }
+  const int how =
+      mode == LogFolder::Mode::Truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE;
+  return sqlite3_wal_checkpoint_v2(db_, nullptr, how, nullptr, nullptr) == SQLITE_OK;
 }
 
 void SqliteStore::CarryIntoFreshFile() {
@@ -340,6 +381,7 @@ bool SqliteStore::ReadAsItLies() {
 }
 
 void SqliteStore::Close() {
+  StopFolder();
   sqlite3_finalize(upsert_);
   upsert_ = nullptr;
   if (db_) sqlite3_close_v2(db_);
@@ -440,7 +482,18 @@ bool SqliteStore::Commit() {
     commitFailing_ = true;
     return false;
   }
-  if (!TryCommit()) {
+  // The folding thread holds the gate while it writes (a disk sync, at times a long one): the
+  // frame does not wait for it.
+  std::unique_lock gate(writeGate_, std::try_to_lock);
+  if (!gate.owns_lock() || (logPages_ >= kWalBoundPages && folder_ && folder_->busy())) {
+    ++deferredCommits_;
+    deferred_ = true;
+    return false;
+  }
+  deferred_ = false;
+  const bool landed = TryCommit();
+  gate.unlock();
+  if (!landed) {
     // Nothing of this frame is saved; the writes stay pending and go with the next commit, whole.
     ++failedCommits_;
     ++failingRun_;
@@ -452,7 +505,7 @@ bool SqliteStore::Commit() {
     // A full disk may have room for this commit once the log's pages are folded into the file.
     if (sqlite3_extended_errcode(db_) == SQLITE_FULL ||
         (sqlite3_errcode(db_) & 0xff) == SQLITE_FULL)
-      Checkpoint();
+      Fold(LogFolder::Mode::Truncate, false);
     return false;
   }
   if (commitFailing_)
@@ -465,14 +518,13 @@ bool SqliteStore::Commit() {
   dirty_.clear();
   // A commit of many keys is a run's summary or a purchase, a few a run: folding the log into the
   // file after each keeps the disk space the store needs at its least.
-  if (written >= kCheckpointAfterKeys) Checkpoint();
+  if (written >= kCheckpointAfterKeys || logPages_ >= kWalPages)
+    Fold(LogFolder::Mode::Passive, false);
   return true;
 }
 
 bool SqliteStore::Checkpoint() {
-  if (!db_) return false;
-  return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-         SQLITE_OK;
+  return Fold(LogFolder::Mode::Truncate, true);
 }
 
 fs::path DefaultPrefsPath() {

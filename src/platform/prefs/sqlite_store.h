@@ -11,7 +11,10 @@
 // Commit() never waits: a file busy in another process or a full disk fails the commit at once,
 // and the writes stay pending and go with the next commit, whole, until they land. The failure is
 // logged once (and its count at close); the write-ahead log is kept small so that a nearly full
-// disk keeps saving.
+// disk keeps saving. Folding the log into the file, and the disk syncs that takes, happens on a
+// thread of the store's own (LogFolder), never in the frame's commit: while that thread writes to
+// the file, or while the log is past its bound and a fold is under way, a commit is put off to
+// the next frame instead of waiting (its writes stay pending, whole; this is no failure).
 //
 // Opening never fails: a file that is not a database or fails its integrity check is renamed aside
 // (prefs.db.corrupt-<timestamp>), logged, and replaced by a fresh store; one that is readable but
@@ -19,9 +22,12 @@
 // sound but cannot be written or locked is read and left alone. When no file can be used at all
 // the store keeps working in memory and Commit() reports false.
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 
+#include "platform/prefs/log_folder.h"
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/store.h"
 #include "platform/prefs/store_lock.h"
@@ -55,9 +61,12 @@ class SqliteStore final : public Store {
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
   void SetInt(std::string_view key, std::int32_t value) override;
   void SetFloat(std::string_view key, float value) override;
+  // False when the writes did not land: the commit failed (logged once, counted) or was put off
+  // to the next frame (neither: see deferredCommits()).
   bool Commit() override;
   // Folds the write-ahead log into the file and truncates it, without waiting for other readers
   // (the app calls it when it goes to the background); false when that could not be done now.
+  // Waits for the folding thread (a few milliseconds).
   bool Checkpoint();
 
   const std::filesystem::path& path() const { return path_; }
@@ -74,6 +83,16 @@ class SqliteStore final : public Store {
   // Where a damaged file was put aside when this store opened; empty when none was.
   const std::filesystem::path& setAsidePath() const { return setAside_; }
   std::size_t pendingWrites() const { return dirty_.size(); }
+  // Commits put off to the next frame because the folding thread was writing to the file, or
+  // the log had reached its bound while a fold was under way (frames came faster than the disk
+  // folds: headless runs, or a disk slowed down by other programs).
+  long deferredCommits() const { return deferredCommits_; }
+  // Folds made by the folding thread so far (0 when it could not start).
+  long folds() const { return folder_ ? folder_->folds() : 0; }
+  // Waits until the folds asked for have ended (for tests and tools; the game never waits).
+  void FinishFolds() {
+    if (folder_) folder_->WaitUntilIdle();
+  }
 
  private:
   bool Open();  // false: the file is unusable (the handle is closed again)
@@ -89,6 +108,12 @@ class SqliteStore final : public Store {
   // Runs `sql`; on failure remembers the error (and logs it unless `quiet`).
   bool Exec(const char* sql, bool quiet = false);
   bool TryCommit();
+  // Starts the folding thread on the open file; without it the folds are made here.
+  void StartFolder();
+  void StopFolder();
+  // Asks for a fold; waits for it only when `wait`.
+  bool Fold(LogFolder::Mode mode, bool wait);
+  static int OnLogWritten(void* self, sqlite3* db, const char* name, int pages);
   void Touch(std::string_view key);
   void NoteError(int rc);
 
@@ -97,6 +122,12 @@ class SqliteStore final : public Store {
   StoreLock lock_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  // Held around every write to the file from this process, the folding thread's among them.
+  std::mutex writeGate_;
+  std::unique_ptr<LogFolder> folder_;
+  int logPages_ = 0;  // pages in the write-ahead log after this connection's last commit
+  long deferredCommits_ = 0;
+  bool deferred_ = false;  // the last commit was put off: what it held still goes at close
   MemoryStore cache_;
   std::set<std::string, std::less<>> dirty_;
   // Why the last open failed, when it was not damage: a fault of the surroundings (no access, a
