@@ -135,6 +135,14 @@ class RunScene {
 
   static glm::vec2 center() { return {kWidth * 0.5f, kHeight * 0.5f}; }
 
+  // The platform copy the chain named "Path # " plus its index at the start (null if none).
+  engine::Transform* platform(int index) const {
+    const std::string name = "Path # " + std::to_string(index);
+    for (engine::GameObject* o : engine_->objects())
+      if (o->name == name && !o->destroyed()) return &o->transform();
+    return nullptr;
+  }
+
   GameManager& manager() const { return *GameManager::instance; }
   GamePlayGUI& gui() const { return *GamePlayGUI::instance; }
   PlayerScript& runner() const { return *PlayerScript::instance; }

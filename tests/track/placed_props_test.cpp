@@ -1,9 +1,11 @@
 // The refilled image and the kept-active object where the run scene places them: the power-up
 // bar, full again a second after it was emptied and hidden (but never refilled by a pause), and the
-// magnet's reach around the runner, switched back on whatever turns it off.
+// magnet's reach around the runner, switched back on whatever turns it off; and the yard's flock,
+// crossing again at every pass of its platform.
 #include <gtest/gtest.h>
 
 #include "core/pause_screen_script.h"
+#include "platform/engine/log.h"
 #include "player/player_power_manager.h"
 #include "support/ui_clicks.h"
 #include "track/set_active_on_disable.h"
@@ -79,6 +81,34 @@ TEST_F(PlacedProps, TheMagnetsReachIsSwitchedBackOnAndNoRideIsKept) {
       EXPECT_FALSE(SetActiveOnDisable::IsRideObject(keeper->BoomStick)) << object->name;
     }
   EXPECT_GE(keepers, 1);
+
+  // A keeper wired to a ride anyway leaves it to its power-up, and says so.
+  engine::LogCapture log;
+  engine::GameObject* jetPack = scene.runner().jetPackObject;
+  ASSERT_NE(jetPack, nullptr);
+  jetPack->SetActive(false);
+  auto& wrong = scene.engine().CreateObject("Wrong Keeper").AddComponent<SetActiveOnDisable>();
+  wrong.BoomStick = jetPack;
+  scene.Step(3);
+  EXPECT_FALSE(jetPack->activeSelf());
+  EXPECT_EQ(wrong.BoomStick, nullptr);
+  EXPECT_TRUE(log.Contains("ride"));
+}
+
+TEST_F(PlacedProps, TheYardsFlockCrossesAgainAtEveryPass) {
+  engine::Transform* yard = scene.platform(2);
+  ASSERT_NE(yard, nullptr);
+  engine::Transform* flock = yard->Find("Crow Flock");
+  ASSERT_NE(flock, nullptr);
+  ASSERT_FALSE(flock->children().empty());
+  const engine::Transform& crow = *flock->children()[0];
+  const float startX = crow.localPosition.x;
+  const float firstZ = yard->position().z;
+  for (int i = 0; i < 60 * 40 && yard->position().z == firstZ; ++i) scene.Step();
+  ASSERT_NE(yard->position().z, firstZ) << "the yard is moved ahead for its next pass";
+  EXPECT_GT(scene.engine().time().time, 5.0f);
+  scene.Step();
+  EXPECT_NEAR(crow.localPosition.x, startX, 0.5f) << "back at the left for the next crossing";
 }
 
 }  // namespace

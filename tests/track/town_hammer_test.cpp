@@ -40,9 +40,7 @@ TEST(TownHammer, KnocksOutItsCellInTheRightLaneAndLeavesTheRestOfTheRow) {
     testing::RunScene scene(seed);
     scene.Load();
     scene.Run(0.5f);
-    engine::Transform* town = nullptr;
-    for (engine::GameObject* o : scene.engine().objects())
-      if (o->name == "Path # 3") town = &o->transform();
+    engine::Transform* town = scene.platform(3);
     ASSERT_NE(town, nullptr);
     engine::Transform* hammer = town->Find("Hammer");
     ASSERT_NE(hammer, nullptr);

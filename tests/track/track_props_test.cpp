@@ -317,6 +317,15 @@ TEST_F(Props, RemovalSwitchesTheColliderOffAndDestroysTheItemAfterItsWait) {
   engine::Ref<engine::GameObject> ref(bolt);
   Seconds(0.2f);
   EXPECT_FALSE(ref) << "destroyed after its wait";
+  // Without a collider the removal goes the same way, the collider's steps left out.
+  engine::GameObject& bare = engine_.CreateObject("Bare Bolt");
+  auto& plain = bare.AddComponent<ItemControl>();
+  plain.waitTime = 0.1f;
+  engine_.Step(kTick);
+  plain.InitBullet();
+  engine::Ref<engine::GameObject> bareRef(bare);
+  Seconds(0.2f);
+  EXPECT_FALSE(bareRef);
 }
 
 // --- MyButtonScript ------------------------------------------------------------------------------

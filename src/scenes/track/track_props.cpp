@@ -6,6 +6,7 @@
 
 #include "platform/engine/physics.h"
 #include "scenes/game_play/scene_kit.h"
+#include "scenes/track/crossing_again.h"
 #include "scenes/track/track_dimensions.h"
 #include "track/action_on_collision.h"
 #include "track/hammer_movement.h"
@@ -203,12 +204,15 @@ void AddTownProps(const TrackLook& l, Transform* t) {
 }
 
 void AddYardProps(const TrackLook& l, Transform* t) {
-  // A small flock crossing high over the yard at a steady speed, from the left.
+  // A small flock crossing high over the yard at a steady speed, from the left, again at every
+  // pass of the platform.
+  GameObject& flock = Node("Crow Flock", t, {0.0f, 0.0f, 0.0f});
+  flock.AddComponent<CrossingAgain>();
   auto feathers = Paint("Crow", Rgb(0x37474f));
   for (int i = 0; i < 3; ++i) {
     GameObject& crow =
-        Bird(t, "Crow",
-             {-34.0f - 3.0f * static_cast<float>(i), 17.0f + static_cast<float>(i % 2),
+        Bird(&flock.transform(), "Crow",
+             {-34.0f - 3.0f * static_cast<float>(i), 11.0f + static_cast<float>(i % 2),
               L * 0.4f + 4.0f * static_cast<float>(i)},
              feathers);
     auto& flight = crow.AddComponent<SimpleTranslation>();
