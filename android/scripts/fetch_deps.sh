@@ -23,8 +23,6 @@ fetch() {  # name url folder-inside-archive
 
 fetch SDL https://github.com/libsdl-org/SDL/releases/download/release-2.26.5/SDL2-2.26.5.tar.gz SDL2-2.26.5
 fetch SDL_ttf https://github.com/libsdl-org/SDL_ttf/releases/download/release-2.20.2/SDL2_ttf-2.20.2.tar.gz SDL2_ttf-2.20.2
-fetch SDL_mixer https://github.com/libsdl-org/SDL_mixer/releases/download/release-2.6.3/SDL2_mixer-2.6.3.tar.gz SDL2_mixer-2.6.3
-fetch SDL_image https://github.com/libsdl-org/SDL_image/releases/download/release-2.6.3/SDL2_image-2.6.3.tar.gz SDL2_image-2.6.3
 fetch sqlite https://www.sqlite.org/2022/sqlite-amalgamation-3400100.zip sqlite-amalgamation-3400100
 fetch glm https://github.com/g-truc/glm/releases/download/0.9.9.8/glm-0.9.9.8.zip glm
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/sqlite_store.h"
+#include "png_reader.h"
 
 extern char** environ;
 
@@ -134,21 +134,15 @@ struct Picture {
 };
 
 bool LoadPicture(const fs::path& path, Picture& out) {
-  SDL_Surface* loaded = IMG_Load(path.string().c_str());
-  if (!loaded) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return false;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.rgb.resize(static_cast<size_t>(rgba->w * rgba->h));
-  for (int y = 0; y < rgba->h; ++y)
-    for (int x = 0; x < rgba->w; ++x) {
-      const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-      out.rgb[static_cast<size_t>(y * rgba->w + x)] =
-          (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-    }
-  SDL_FreeSurface(rgba);
+  ld::test::PngPicture png;
+  if (!ld::test::ReadPng(path.string(), png)) return false;
+  out.width = png.width;
+  out.height = png.height;
+  out.rgb.resize(static_cast<size_t>(png.width * png.height));
+  for (size_t i = 0; i < out.rgb.size(); ++i) {
+    const std::uint8_t* p = &png.rgba[i * 4];
+    out.rgb[i] = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+  }
   return true;
 }
 
@@ -162,7 +156,7 @@ TEST(AppWindow, SampleSceneScreenshotIsARealPicture) {
                                       Quote(shot.string()) + " " + PrefsArg("window.db"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   Picture picture;
-  ASSERT_TRUE(LoadPicture(shot, picture)) << IMG_GetError();
+  ASSERT_TRUE(LoadPicture(shot, picture)) << "not a PNG the game writes: " << shot;
   EXPECT_EQ(picture.width, 450);
   EXPECT_EQ(picture.height, 800);
 
@@ -463,7 +457,7 @@ TEST(AppWindow, ASecondCopySaysSoInItsWindow) {
                                       Quote(shot.string()) + " --prefs " + Quote(file.string()));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   Picture picture;
-  ASSERT_TRUE(LoadPicture(shot, picture)) << IMG_GetError();
+  ASSERT_TRUE(LoadPicture(shot, picture)) << "not a PNG the game writes: " << shot;
   // The notice is a dark red band across the bottom of the window.
   int red = 0, area = 0;
   for (int y = picture.height - 14; y < picture.height - 2; ++y)

@@ -1,11 +1,10 @@
-// The SDL_mixer backend on SDL's dummy audio driver: one channel per source, play restarts,
+// The mixing backend on SDL's dummy audio driver: one channel per source, play restarts,
 // one-shots layer on their own channels, and mute silences without stopping.
 #include "platform/sdl/mixer_audio_backend.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 
@@ -41,7 +40,7 @@ class MixerBackendTest : public ::testing::Test {
     }
     backend.reset();
   }
-  int PlayingChannels() const { return Mix_Playing(-1); }
+  int PlayingChannels() const { return backend->PlayingChannels(); }
 
   ld::engine::Engine engine;
   std::unique_ptr<ld::sdl::MixerAudioBackend> backend;
@@ -75,16 +74,11 @@ TEST_F(MixerBackendTest, MuteSilencesButKeepsPlaying) {
   backend->PlayOneShot(*sourceA, *blip);
   backend->SetMute(*sourceA, true);
   EXPECT_EQ(PlayingChannels(), 2);
-  for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
-    if (Mix_Playing(c)) {
-      EXPECT_EQ(Mix_Volume(c, -1), 0) << "channel " << c;
-    }
+  for (int c = 0; c < backend->channels(); ++c) EXPECT_EQ(backend->ChannelVolume(c), 0) << c;
   backend->SetMute(*sourceA, false);
   backend->SetVolume(*sourceA, 0.5f);
-  for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
-    if (Mix_Playing(c)) {
-      EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME / 2) << "channel " << c;
-    }
+  for (int c = 0; c < backend->channels(); ++c)
+    EXPECT_EQ(backend->ChannelVolume(c), ld::sdl::MixerAudioBackend::kMaxVolume / 2) << c;
 }
 
 TEST_F(MixerBackendTest, EmptyClipPlaysNothingAndDestroyedSourceFreesItsChannel) {
@@ -96,7 +90,52 @@ TEST_F(MixerBackendTest, EmptyClipPlaysNothingAndDestroyedSourceFreesItsChannel)
   backend->SourceDestroyed(*sourceA);
   EXPECT_EQ(PlayingChannels(), 0);
   backend->Play(*sourceB, *music, true);
-  EXPECT_EQ(Mix_AllocateChannels(-1), 1) << "the freed channel is reused";
+  EXPECT_EQ(backend->channels(), 1) << "the freed channel is reused";
+}
+
+// Both speakers get the same sum of the playing channels, each at its volume, clamped to 16 bits.
+TEST_F(MixerBackendTest, ChannelsAreSummedAtTheirVolumeIntoBothSpeakers) {
+  const auto clip = [](const char* name, std::vector<std::int16_t> samples) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    c->samples = std::move(samples);
+    return c;
+  };
+  // Mixed into a buffer and read back as left channel values (the right must match).
+  const auto mixed = [this](int frames) {
+    std::vector<std::int16_t> out(static_cast<size_t>(frames) * 2);
+    backend->MixInto(out.data(), frames);
+    std::vector<int> left;
+    for (int i = 0; i < frames; ++i) {
+      EXPECT_EQ(out[2 * i], out[2 * i + 1]) << i;
+      left.push_back(out[2 * i]);
+    }
+    return left;
+  };
+  backend->SetPaused(true);
+  const auto hum = clip("hum", std::vector<std::int16_t>(4, 1000));
+  const auto click = clip("click", {20000, 20000});
+  backend->Play(*sourceA, *hum, true);
+  backend->SetVolume(*sourceA, 0.5f);
+  backend->PlayOneShot(*sourceA, *click);
+  EXPECT_EQ(mixed(6), (std::vector<int>{10500, 10500, 500, 500, 500, 500}))
+      << "the loop wraps round, the one-shot ends";
+  const auto loud = clip("loud", std::vector<std::int16_t>(8, 30000));
+  backend->Play(*sourceB, *loud, false);
+  backend->PlayOneShot(*sourceB, *loud);
+  EXPECT_EQ(mixed(2), (std::vector<int>{32767, 32767}));
+  backend->Stop(*sourceB);
+
+  // A muted clip runs on unheard: unmuted, it goes on from where it would be.
+  const auto ramp = clip("ramp", {100, 200, 300, 400, 500, 600});
+  backend->Stop(*sourceA);
+  backend->Play(*sourceA, *ramp, false);
+  backend->SetVolume(*sourceA, 1.0f);
+  backend->SetMute(*sourceA, true);
+  EXPECT_EQ(mixed(2), (std::vector<int>{0, 0}));
+  backend->SetMute(*sourceA, false);
+  EXPECT_EQ(mixed(5), (std::vector<int>{300, 400, 500, 600, 0}));
+  EXPECT_EQ(PlayingChannels(), 0);
 }
 
 }  // namespace

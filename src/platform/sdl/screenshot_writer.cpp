@@ -7,10 +7,8 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "platform/engine/log.h"
+#include "platform/sdl/png_file.h"
 
 namespace ld::sdl {
 
@@ -27,22 +25,14 @@ bool WriteScreenshot(const std::string& path, int width, int height) {
                 &pixels[static_cast<size_t>(height - 1 - y) * row], row);
   }
   for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      flipped.data(), width, height, 32, static_cast<int>(row), SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    engine::LogError("Screenshot", std::string("no surface: ") + SDL_GetError());
-    return false;
-  }
   // A developer's screenshot folder may not exist yet.
   if (const std::filesystem::path folder = std::filesystem::path(path).parent_path();
       !folder.empty()) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
   }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  if (!ok) {
-    engine::LogError("Screenshot", "could not write " + path + ": " + IMG_GetError());
+  if (std::string error; !WritePng(path, width, height, flipped.data(), error)) {
+    engine::LogError("Screenshot", "could not write " + path + ": " + error);
     return false;
   }
   engine::Log("Screenshot", "wrote " + path);

@@ -49,7 +49,7 @@ public class LaneDashActivity extends SDLActivity {
     /** SDL and its satellites, then the game (libmain.so), in load order. */
     @Override
     protected String[] getLibraries() {
-        return new String[] {"SDL2", "SDL2_image", "SDL2_mixer", "SDL2_ttf", "main"};
+        return new String[] {"SDL2", "SDL2_ttf", "main"};
     }
 
     /** The game's entry point is a plain main(), not SDL_main. */
