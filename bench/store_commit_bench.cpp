@@ -10,7 +10,7 @@
 // commit folds the write-ahead log into the file, with its disk syncs; the counters say what the
 // slowest frame's commit took, what the summary frame's and the frame after it took, how many
 // frames' commits took over a millisecond, the folds per run, and how many commits were put off
-// to the next frame.
+// to the next frame; with another process holding the lock for the whole run too.
 //
 //   store_commit_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -87,13 +87,19 @@ void BM_Commit(benchmark::State& state) {
       return;
     }
     std::int32_t n = 0;
-    long failed = 0;
     for (auto _ : state) {
       for (int k = 0; k < keys; ++k) store.SetInt("Key" + std::to_string(k), ++n);
-      if (!store.Commit()) ++failed;
+      store.Commit();
+      // Frames are far apart next to a fold: one asked for ends before the next frame's commit
+      // (else that commit is put off, and costs nothing).
+      state.PauseTiming();
+      store.FinishFolds();
+      state.ResumeTiming();
     }
-    state.counters["failed commits"] =
-        benchmark::Counter(static_cast<double>(failed), benchmark::Counter::kAvgIterations);
+    state.counters["failed commits"] = benchmark::Counter(
+        static_cast<double>(store.failedCommits()), benchmark::Counter::kAvgIterations);
+    state.counters["put off"] = benchmark::Counter(static_cast<double>(store.deferredCommits()),
+                                                   benchmark::Counter::kAvgIterations);
   }
   fs::remove_all(dir);
   ld::prefs::SetLogHandler({});
@@ -108,6 +114,7 @@ BENCHMARK(BM_Commit)
 
 void BM_RunOfFrames(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
+  const bool locked = state.range(0) != 0;
   ld::prefs::SetLogHandler([](std::string_view) {});
   const fs::path dir = fs::temp_directory_path() / ("lanedash-run-" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -117,6 +124,12 @@ void BM_RunOfFrames(benchmark::State& state) {
   long frames = 0, slow = 0, folds = 0, waits = 0;
   {
     ld::prefs::SqliteStore store(dir / "prefs.db");
+    std::unique_ptr<LockHolder> holder;
+    if (locked) holder = std::make_unique<LockHolder>(dir / "prefs.db");
+    if (holder && !holder->held()) {
+      state.SkipWithError("could not take the lock in another process");
+      return;
+    }
     std::int32_t n = 0;
     for (auto _ : state) {
       auto next = Clock::now();
@@ -151,7 +164,13 @@ void BM_RunOfFrames(benchmark::State& state) {
   fs::remove_all(dir);
   ld::prefs::SetLogHandler({});
 }
-BENCHMARK(BM_RunOfFrames)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RunOfFrames)
+    ->ArgName("locked")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
