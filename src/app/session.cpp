@@ -130,9 +130,12 @@ void Session::Commit() {
 }
 
 void Session::OnBackground() {
-  Commit();
-  // The app may be closed without another word once in the background: fold the log in now.
-  if (onDisk_) onDisk_->Checkpoint();
+  // The app may be closed without another word once in the background: save what is pending and
+  // fold the log in now, even if the store would put the commit off to the next frame.
+  if (onDisk_)
+    onDisk_->SaveNow();
+  else
+    Commit();
 }
 
 std::string Session::SaveNoticeText() const {

@@ -91,9 +91,9 @@ TEST_F(LogFolding, ASlowFoldPutsCommitsOffAndNothingIsLost) {
     EXPECT_EQ(store.failedCommits(), 0);
     EXPECT_EQ(store.saveState(), SaveState::Saving);
     EXPECT_GT(store.pendingWrites(), 0u);
+    // Going to the background saves at once, fold or not.
     vfs.Hold(false);
-    store.FinishFolds();
-    EXPECT_TRUE(store.Commit());
+    EXPECT_TRUE(store.SaveNow());
     EXPECT_EQ(store.pendingWrites(), 0u);
 
     // Put off again, and the store closes before another commit.

@@ -523,6 +523,13 @@ bool SqliteStore::Commit() {
   return true;
 }
 
+bool SqliteStore::SaveNow() {
+  FinishFolds();  // a commit is not put off while no fold is asked for or under way
+  const bool saved = Commit();
+  Checkpoint();
+  return saved;
+}
+
 bool SqliteStore::Checkpoint() {
   return Fold(LogFolder::Mode::Truncate, true);
 }

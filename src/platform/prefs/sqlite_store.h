@@ -64,6 +64,10 @@ class SqliteStore final : public Store {
   // False when the writes did not land: the commit failed (logged once, counted) or was put off
   // to the next frame (neither: see deferredCommits()).
   bool Commit() override;
+  // What is pending is committed now, waiting for the folding thread if it is in the way, and the
+  // log folded whole: the app is going to the background and may be ended there without another
+  // frame. False when the commit failed.
+  bool SaveNow();
   // Folds the write-ahead log into the file and truncates it, without waiting for other readers
   // (the app calls it when it goes to the background); false when that could not be done now.
   // Waits for the folding thread (a few milliseconds).
