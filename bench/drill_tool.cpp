@@ -665,6 +665,7 @@ int Disk(const Options& o) {
   }
   ld::prefs::SetLogHandler([](std::string_view) {});
   const long sessions = Tries(o, 6, 2000);
+  long sawFailures = 0;  // sessions in which saving failed for a while (and was retried)
   for (long i = 0; i < sessions; ++i) {
     ++tally.tried;
     // The same session on the full disk and on an ordinary one must leave the same totals.
@@ -680,6 +681,7 @@ int Disk(const Options& o) {
       onFull = Totals::Of(f);
       onOrdinary = Totals::Of(r);
     }
+    if (rf.err.find("saving the preferences failed") != std::string::npos) ++sawFailures;
     if (rf.exitCode != 0 || ro.exitCode != 0)
       tally.Lost("session " + std::to_string(i) + ": " + Describe(rf));
     else if (!(onFull == onOrdinary))
@@ -694,6 +696,7 @@ int Disk(const Options& o) {
   if (ec) wal = 0;
   std::printf("         store %ju bytes, log %ju bytes, disk 1 MiB with %d KiB free at start\n",
               static_cast<std::uintmax_t>(fs::file_size(store, ec)), wal, 96);
+  std::printf("         %ld sessions saw saving fail for a while and retried\n", sawFailures);
   ::umount(mount.c_str());
   return tally.Print();
 }
