@@ -91,7 +91,7 @@ readonly PROPS_SET=(
 readonly MENU_SET=(
   "menu 40 -"
   "menu-upgrades 40 upgrades.txt"
-  "menu-characters 40 characters.txt"
+  "menu-characters 80 characters.txt"
   "menu-missions 40 missions.txt"
   "menu-signin 40 signin.txt"
   "menu-leaderboard 40 leaderboard.txt"
@@ -405,7 +405,7 @@ done
 readonly ENGLISH_SET=(
   "menu                   Main_Menu  40     1    -"
   "menu-upgrades          Main_Menu  40     1    menu/upgrades.txt"
-  "menu-characters        Main_Menu  40     1    menu/characters.txt"
+  "menu-characters        Main_Menu  80     1    menu/characters.txt"
   "menu-missions          Main_Menu  40     1    menu/missions.txt"
   "menu-signin            Main_Menu  40     1    menu/signin.txt"
   "menu-leaderboard       Main_Menu  40     1    menu/leaderboard.txt"

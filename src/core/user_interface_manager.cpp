@@ -74,6 +74,8 @@ void UserInterface_Manager::LateUpdate() {
   const bool shown = MainMenuShown();
   if (shown && !mainWasShown_) ShowDemoPlayer();
   mainWasShown_ = shown;
+  const bool panelUp = MainMenu && MainMenu->activeInHierarchy();
+  if (demoStand && demoStand->activeSelf() != panelUp) demoStand->SetActive(panelUp);
 }
 
 void UserInterface_Manager::UpdateStats() {

@@ -39,6 +39,9 @@ class UserInterface_Manager : public engine::Component {
   MenuScreenSwitcher* screens = nullptr;
   // One display model per character, indexed like the character choice.
   std::vector<engine::GameObject*> DemoPlayer;
+  // The stand the display models turn on. It shows with the main panel only: behind the other
+  // screens' see-through backdrops it would peek out between their cards.
+  engine::GameObject* demoStand = nullptr;
 
   std::string rateUsAddress{kRateUsAddress};
   std::string moreAppsAddress{kMoreAppsAddress};

@@ -156,6 +156,16 @@ TEST_F(Menu, TheSelectedCharacterIsOnDisplayAndOneOutOfRangeShowsTheFirst) {
   const glm::quat before = stand->localRotation;
   Step(30);
   EXPECT_NE(stand->localRotation, before);
+  // The stand shows with the main panel only, not behind another screen's cards.
+  for (const char* screen : {"Upgrades", "Missions", "Settings"}) {
+    SCOPED_TRACE(screen);
+    Click(std::string(screen) + " Button");
+    engine_.Step(kDt);
+    EXPECT_FALSE(stand->gameObject().activeSelf());
+    Click(std::string(screen) + " Screen Back");
+    engine_.Step(kDt);
+    EXPECT_TRUE(stand->gameObject().activeSelf());
+  }
 }
 
 TEST_F(Menu, ASecondManagerRemovesItselfAndDoesNothingElse) {

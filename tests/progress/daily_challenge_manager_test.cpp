@@ -106,7 +106,9 @@ TEST_F(DailyWord, AFirstStartShowsTheFirstWordAllGreyAndStoresIt) {
   for (std::size_t i = 0; i < m().DailyChallengeText_Image.size(); ++i) {
     const engine::Image& tile = *m().DailyChallengeText_Image[i];
     EXPECT_EQ(tile.gameObject().activeSelf(), i < n) << i;
-    if (i < n) EXPECT_EQ(tile.sprite, m().word->GreyAlphabet[i]) << i;
+    if (i < n) {
+      EXPECT_EQ(tile.sprite, m().word->GreyAlphabet[i]) << i;
+    }
   }
 }
 

@@ -103,6 +103,7 @@ void BuildMainMenu() {
   characters.selection->hiddenWhileOpen = &model;
   model.AddComponent<Turntable>();
   menu.DemoPlayer = model.GetComponent<MenuCharacterModel>()->figures;
+  menu.demoStand = &model;
   if (upgrades.store) upgrades.store->menuTotals = &menu;
   main.start->AddListener(menu, "GameStart");
   store.play->AddListener(menu, "GameStart");
