@@ -17,6 +17,7 @@
 #ifdef LD_HAVE_SDL
 #include "platform/sdl/android_host.h"
 #include "platform/sdl/graphics_settings.h"
+#include "platform/sdl/memory_policy.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_pref_folder.h"
 #include "platform/sdl/startup_timeline.h"
@@ -31,6 +32,7 @@ constexpr int kHeadlessDefaultFrames = 600;
 int main(int argc, char** argv) {
 #ifdef LD_HAVE_SDL
   ld::sdl::StartupTimeline::Mark("libraries");
+  ld::sdl::ApplyMemoryPolicy();
 #endif
   const std::vector<std::string> args(argv + 1, argv + argc);
   const ld::app::ParseResult parsed = ld::app::ParseCommandLine(args);

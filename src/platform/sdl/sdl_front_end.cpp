@@ -18,6 +18,7 @@
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/frame_time_overlay.h"
 #include "platform/sdl/input_mapper.h"
+#include "platform/sdl/memory_policy.h"
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/phone_hints.h"
 #include "platform/sdl/picture_control.h"
@@ -32,6 +33,7 @@ namespace ld::sdl {
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr int kReturnMemoryEvery = 120;  // frames
 
 struct SdlVideo {
   bool ok = false;
@@ -298,6 +300,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       if (frame == 0) scene.Prepare();
       if (!controllersStarted) startControllers();
       if (text) text->EndFrame();
+      if (frame % kReturnMemoryEvery == kReturnMemoryEvery - 1) ReturnFreedMemory();
       if (engine.quitRequested()) running = false;
       if (minimized) SDL_Delay(50);  // no vsync to pace a hidden window
     }
