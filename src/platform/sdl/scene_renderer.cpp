@@ -142,10 +142,6 @@ GLuint MakeParticleTexture() {
   return id;
 }
 
-glm::vec4 CurveOf(const engine::Material& material, const glm::vec4& world) {
-  return material.HasVector("_QOffset") ? material.GetVector("_QOffset") : world;
-}
-
 ViewLens LensOf(const engine::Camera& camera, float aspect) {
   const float tanY = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
   return {camera.nearClip, camera.farClip, tanY * aspect, tanY};
@@ -342,18 +338,17 @@ void SceneRenderer::UpdateCurve(engine::Engine& engine) {
   curveSeen_.swap(curveSeenLast_);
   curveSeen_.clear();
   bool any = false;
-  for (engine::GameObject* object : engine.objects()) {
-    for (const auto& component : object->components()) {
-      const auto* renderer = dynamic_cast<const engine::MeshRenderer*>(component.get());
-      if (!renderer || !renderer->sharedMaterial) continue;
-      const engine::Material* material = renderer->sharedMaterial.get();
-      if (!material->HasVector("_QOffset")) continue;
-      any = true;
-      const glm::vec4 q = material->GetVector("_QOffset");
-      if (!curveSeen_.emplace(material, q).second) continue;
-      const auto last = curveSeenLast_.find(material);
-      if (last == curveSeenLast_.end() || last->second != q) curve_ = q;
-    }
+  // Only the renderers that are on, from the engine's list: what is drawn bends with what is
+  // seen, and no frame looks through every component of every object.
+  for (const engine::MeshRenderer* renderer : engine.impl().meshRenderers) {
+    if (!renderer || !renderer->sharedMaterial) continue;
+    const engine::Material* material = renderer->sharedMaterial.get();
+    if (!material->HasVector("_QOffset")) continue;
+    any = true;
+    const glm::vec4 q = material->GetVector("_QOffset");
+    if (!curveSeen_.emplace(material, q).second) continue;
+    const auto last = curveSeenLast_.find(material);
+    if (last == curveSeenLast_.end() || last->second != q) curve_ = q;
   }
   if (!any) curve_ = glm::vec4(0.0f);
 }
@@ -386,7 +381,9 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
     const engine::Material* material =
         renderer->sharedMaterial ? renderer->sharedMaterial.get() : &DefaultMaterial();
     if (material->color.a < 0.01f && !material->mainTexture) continue;  // nothing to see
-    const glm::vec4 curve = CurveOf(*material, curve_);
+    // Each material's own curve, as read this frame by UpdateCurve (the same renderers).
+    const auto own = curveSeen_.find(material);
+    const glm::vec4 curve = own != curveSeen_.end() ? own->second : curve_;
     const engine::Bounds bounds = renderer->bounds();
     if (!InBentView(bounds, view, curve, lens)) continue;
     glm::mat4 model = object.transform().localToWorldMatrix();
