@@ -49,8 +49,9 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
         style::kTitle, engine::TextAnchor::MiddleCenter, true);
   screen.dailyWord = &BuildDailyWordPlace(panel);
 
-  // The middle of the screen is left clear for the runner on display.
-  screen.missions = &Element("Mission Lines", panel, kBottom, {0, 530}, {640, 84});
+  // The middle of the screen is left clear for the runner on display; the mission lines sit just
+  // over the start button, clear of it.
+  screen.missions = &Element("Mission Lines", panel, kBottom, {0, 540}, {640, 76});
   screen.start = &PushButton("Play Button", panel, kBottom, {0, 402}, {420, 130}, style::kStart,
                              Texts::String(TextId::Start), 60.0f, 0.0f, style::kFlat);
   for (const ScreenButton& b : kScreenButtons)

@@ -15,10 +15,11 @@ namespace ld::scenes {
 
 namespace {
 
-// On the menu's strip of track, 14 units in front of the camera: there the band of the screen
-// between the daily word and the start button is about 2.9 units high, room for a figure with its
-// hands up.
-constexpr glm::vec3 kStand{0.0f, 0.0f, 4.0f};
+// On the menu's strip of track, far enough down it (18 units in front of the camera) that the
+// figure's feet stand above the mission lines' card and, a tenth smaller than in the run, its cap
+// stays under the daily word: the band between the two cards is all the screen has for it.
+constexpr glm::vec3 kStand{0.0f, 0.0f, 8.0f};
+constexpr float kStandScale = 0.9f;
 
 }  // namespace
 
@@ -30,6 +31,7 @@ void MenuCharacterModel::OnEnable() {
 
 engine::GameObject& BuildMenuCharacterModel(MenuScreenSwitcher& switcher) {
   engine::GameObject& root = kit::Node("Menu Character", nullptr, kStand, {0.0f, 180.0f, 0.0f});
+  root.transform().localScale = glm::vec3(kStandScale);
   auto& model = root.AddComponent<MenuCharacterModel>();
   CharacterWardrobe& wardrobe = CharacterWardrobe::Get();
   std::vector<PosedFigure> posed;

@@ -20,8 +20,8 @@ MissionLines BuildMissionLines(engine::GameObject& place) {
     float y;
     engine::Text*& text;
     engine::Toggle*& mark;
-  } rows[] = {{"Mission Line 1", 20.0f, lines.first, lines.firstMark},
-              {"Mission Line 2", -20.0f, lines.second, lines.secondMark}};
+  } rows[] = {{"Mission Line 1", 18.0f, lines.first, lines.firstMark},
+              {"Mission Line 2", -18.0f, lines.second, lines.secondMark}};
   for (const auto& row : rows) {
     row.mark = &CheckMark(std::string(row.name) + " Mark", t, kLeft, {16, row.y}, 32.0f);
     row.text = &Label(row.name, t, kLeft, {60, row.y}, {560, 40}, "", 28.0f, menu_style::kText,

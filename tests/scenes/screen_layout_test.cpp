@@ -1,0 +1,127 @@
+// Layout rules of the menus and the run's panels that a player sees break at once when they fail:
+// the 3D figures on display stand clear of the cards laid over them, and nothing a player taps
+// sits on top of another thing, at a phone's portrait window (small and large) and a landscape
+// desktop one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/my_game.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/render.h"
+#include "platform/engine/ui.h"
+#include "platform/prefs/memory_store.h"
+#include "platform/prefs/player_prefs.h"
+#include "scenes/scene_registry.h"
+
+namespace ld {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr std::array<glm::ivec2, 3> kSizes{{{450, 800}, {720, 1280}, {1280, 720}}};
+
+// A gap this wide (at 720x1280, scaled with the interface) keeps two things apart to the eye.
+constexpr float kGap = 6.0f;
+
+std::string Describe(const engine::UIRect& r) {
+  return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ") " +
+         std::to_string(int(r.width)) + "x" + std::to_string(int(r.height));
+}
+
+bool Overlap(const engine::UIRect& a, const engine::UIRect& b, float gap) {
+  return a.x < b.x + b.width + gap && b.x < a.x + a.width + gap && a.y < b.y + b.height + gap &&
+         b.y < a.y + a.height + gap;
+}
+
+// The screen box round everything drawn under `root` (its active shapes), seen by the main camera.
+engine::UIRect ScreenBoxOf(const engine::GameObject& root) {
+  std::vector<engine::MeshRenderer*> shapes;
+  root.GetComponentsInChildren(shapes);
+  const engine::Camera* camera = engine::Camera::main();
+  glm::vec2 lo{1e9f}, hi{-1e9f};
+  for (const engine::MeshRenderer* shape : shapes) {
+    const engine::Bounds b = shape->bounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                        corner & 4 ? b.max.z : b.min.z};
+      const glm::vec3 s = camera->WorldToScreenPoint(p);
+      lo = glm::min(lo, glm::vec2(s));
+      hi = glm::max(hi, glm::vec2(s));
+    }
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+class ScreenLayout : public ::testing::TestWithParam<glm::ivec2> {
+ protected:
+  ScreenLayout()
+      : engine_(engine::EngineConfig{
+            .seed = 1, .screenWidth = GetParam().x, .screenHeight = GetParam().y}) {
+    prefs::PlayerPrefs::SetStore(&store_);
+    MyGame::gameState = MyGame::GameState::None;
+    scenes::RegisterScenes(engine_);
+    // A recorded run, so the "watch last run" buttons are built where they show.
+    engine_.hooks().lastRunAvailable = [] { return true; };
+  }
+  ~ScreenLayout() override { prefs::PlayerPrefs::SetStore(nullptr); }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine_.Step(kDt);
+  }
+  engine::UIRect RectOf(const std::string& name) {
+    engine::GameObject* object = engine_.Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    return object ? object->GetComponent<engine::RectTransform>()->screenRect() : engine::UIRect{};
+  }
+  // The interface's scale at this window: the reference canvas fitted whole.
+  float Scale() const { return std::min(GetParam().x / 720.0f, GetParam().y / 1280.0f); }
+
+  prefs::MemoryStore store_;
+  engine::Engine engine_;
+};
+
+TEST_P(ScreenLayout, TheMainPanelsRunnerStandsClearOfItsCardsAsItTurns) {
+  engine_.LoadScene("Main Menu");
+  Step();
+  engine::GameObject* figure = engine_.Find("Menu Character");
+  ASSERT_NE(figure, nullptr);
+  const char* kCards[] = {"Daily Word", "Mission Lines", "Play Button"};
+  // A whole turn of the stand, every half second: the running pose swings arms and legs too.
+  for (int t = 0; t < 24; ++t) {
+    const engine::UIRect body = ScreenBoxOf(*figure);
+    for (const char* card : kCards) {
+      const engine::UIRect rect = RectOf(card);
+      EXPECT_FALSE(Overlap(body, rect, kGap * Scale()))
+          << card << " " << Describe(rect) << " and the runner " << Describe(body) << " at "
+          << t * 0.5f << " s";
+    }
+    Step(30);
+  }
+}
+
+TEST_P(ScreenLayout, TheMainPanelsButtonsDoNotTouch) {
+  engine_.LoadScene("Main Menu");
+  Step();
+  const std::vector<std::string> kButtons = {
+      "Settings Button", "Music Button",      "Mission Lines",   "Play Button",
+      "Upgrades Button", "Characters Button", "Missions Button", "Leaderboard Button",
+      "Rate Button",     "More Games Button", "Watch Last Run",  "Developer Corner"};
+  for (std::size_t i = 0; i < kButtons.size(); ++i)
+    for (std::size_t j = i + 1; j < kButtons.size(); ++j)
+      EXPECT_FALSE(Overlap(RectOf(kButtons[i]), RectOf(kButtons[j]), 0.0f))
+          << kButtons[i] << " " << Describe(RectOf(kButtons[i])) << " and " << kButtons[j] << " "
+          << Describe(RectOf(kButtons[j]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
+}  // namespace ld
