@@ -73,10 +73,14 @@ class ScreenLayout : public ::testing::TestWithParam<glm::ivec2> {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine_.Step(kDt);
   }
-  engine::UIRect RectOf(const std::string& name) {
-    engine::GameObject* object = engine_.Find(name);
-    EXPECT_NE(object, nullptr) << name;
-    return object ? object->GetComponent<engine::RectTransform>()->screenRect() : engine::UIRect{};
+  // The screen rect of a named interface element, anywhere or (`parent`) among a panel's own.
+  engine::UIRect RectOf(const std::string& name, engine::GameObject* parent = nullptr) {
+    engine::Transform* found = parent ? parent->transform().Find(name) : nullptr;
+    engine::GameObject* object =
+        parent ? (found ? &found->gameObject() : nullptr) : engine_.Find(name);
+    const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    EXPECT_NE(rect, nullptr) << name;
+    return rect ? rect->screenRect() : engine::UIRect{};
   }
   // The interface's scale at this window: the reference canvas fitted whole.
   float Scale() const { return std::min(GetParam().x / 720.0f, GetParam().y / 1280.0f); }
@@ -116,6 +120,32 @@ TEST_P(ScreenLayout, TheMainPanelsButtonsDoNotTouch) {
       EXPECT_FALSE(Overlap(RectOf(kButtons[i]), RectOf(kButtons[j]), 0.0f))
           << kButtons[i] << " " << Describe(RectOf(kButtons[i])) << " and " << kButtons[j] << " "
           << Describe(RectOf(kButtons[j]));
+}
+
+TEST_P(ScreenLayout, TheGameOverFiguresDiscLeavesRoomForThePanelsButtons) {
+  engine_.LoadScene("Game Play");
+  Step();
+  engine::GameObject* panel = engine_.Find("Game Over");
+  ASSERT_NE(panel, nullptr);
+  panel->transform().localScale = glm::vec3(1.0f);  // grown in, as the summary leaves it
+  Step();
+  engine::GameObject* stage = engine_.Find("Game Over Characters");
+  ASSERT_NE(stage, nullptr) << "shown with the panel";
+  engine::Transform* ring = stage->transform().Find("Spotlight Ring");
+  ASSERT_NE(ring, nullptr);
+  // The disc is round: its box's corners are empty, so a button may stand there.
+  const engine::UIRect box = ScreenBoxOf(ring->gameObject());
+  const glm::vec2 centre{box.x + box.width * 0.5f, box.y + box.height * 0.5f};
+  const float radius = std::max(box.width, box.height) * 0.5f;
+  for (const char* part : {"Objectives", "Watch Last Run"}) {
+    const engine::UIRect rect = RectOf(part, panel);
+    const glm::vec2 nearest = glm::clamp(centre, glm::vec2(rect.x, rect.y),
+                                         glm::vec2(rect.x + rect.width, rect.y + rect.height));
+    EXPECT_GT(glm::distance(nearest, centre), radius + kGap * Scale())
+        << part << " " << Describe(rect) << " and the disc " << Describe(box);
+  }
+  EXPECT_FALSE(
+      Overlap(RectOf("Watch Last Run", panel), RectOf("Objectives", panel), kGap * Scale()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::ValuesIn(kSizes),

@@ -137,8 +137,9 @@ RunHud BuildRunHud(const char* objectName) {
   hud.mainMenu = &PushButton("Main Menu", cp, kTop, {142, -646}, {266, 110}, Rgb(0x2f80ed),
                              Texts::String(TextId::MainMenu), 40);
 
-  // Above the card, beside the cheering figure: the card has no room left.
-  BuildWatchLastRunButton(op, kTopRight, {-24, -398}, {220, 60}, 24.0f);
+  // Above the card, in the top right corner of the figure's band, under the objectives: the card
+  // has no room left, and lower down the band the cheering figure's disc reaches the right edge.
+  BuildWatchLastRunButton(op, kTopRight, {-24, -214}, {220, 60}, 24.0f);
 
   hud.restart->AddListener(gui, "RestartButtonClicked");
   hud.mainMenu->AddListener(gui, "MainMenuButtonClicked");
