@@ -11,12 +11,14 @@
 
 #include <glm/glm.hpp>
 
+#include "core/game_play_gui.h"
 #include "core/my_game.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render.h"
 #include "platform/engine/ui.h"
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/player_prefs.h"
+#include "scenes/main_menu/menu_screen_switcher.h"
 #include "scenes/scene_registry.h"
 
 namespace ld {
@@ -122,6 +124,22 @@ TEST_P(ScreenLayout, TheMainPanelsButtonsDoNotTouch) {
           << Describe(RectOf(kButtons[j]));
 }
 
+TEST_P(ScreenLayout, TheCharacterScreensWaitingModelsStayOutOfThePicture) {
+  engine_.LoadScene("Main Menu");
+  Step();
+  ASSERT_NE(scenes::MenuScreenSwitcher::instance, nullptr);
+  scenes::MenuScreenSwitcher::instance->ShowCharacters();
+  Step(90);  // the selected model has slid in
+  const float width = static_cast<float>(GetParam().x);
+  for (int i = 1; i < 3; ++i) {  // a fresh store shows the first; the others wait at the sides
+    engine::GameObject* model = engine_.Find("Character Model " + std::to_string(i));
+    ASSERT_NE(model, nullptr) << i;
+    const engine::UIRect box = ScreenBoxOf(*model);
+    EXPECT_TRUE(box.x > width || box.x + box.width < 0.0f)
+        << "character " << i << " at " << Describe(box);
+  }
+}
+
 TEST_P(ScreenLayout, TheGameOverFiguresDiscLeavesRoomForThePanelsButtons) {
   engine_.LoadScene("Game Play");
   Step();
@@ -146,6 +164,23 @@ TEST_P(ScreenLayout, TheGameOverFiguresDiscLeavesRoomForThePanelsButtons) {
   }
   EXPECT_FALSE(
       Overlap(RectOf("Watch Last Run", panel), RectOf("Objectives", panel), kGap * Scale()));
+}
+
+TEST_P(ScreenLayout, TheRunsHudPartsStandApart) {
+  engine_.LoadScene("Game Play");
+  Step();
+  ASSERT_NE(GamePlayGUI::instance, nullptr);
+  engine::GameObject* hud = GamePlayGUI::instance->hudPanel;  // up once the run starts
+  ASSERT_NE(hud, nullptr);
+  // The power-up bar and the 2x badge show in turn with the rest, so all are checked together.
+  const std::vector<std::string> kParts = {"Score Box", "Pause",    "Coins",         "Gems",
+                                           "Power Up",  "Power 2x", "Run Daily Word"};
+  for (std::size_t i = 0; i < kParts.size(); ++i)
+    for (std::size_t j = i + 1; j < kParts.size(); ++j) {
+      const engine::UIRect a = RectOf(kParts[i], hud), b = RectOf(kParts[j], hud);
+      EXPECT_FALSE(Overlap(a, b, kGap * Scale()))
+          << kParts[i] << " " << Describe(a) << " and " << kParts[j] << " " << Describe(b);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::ValuesIn(kSizes),

@@ -139,7 +139,8 @@ RunHud BuildRunHud(const char* objectName) {
 
   // Above the card, in the top right corner of the figure's band, under the objectives: the card
   // has no room left, and lower down the band the cheering figure's disc reaches the right edge.
-  BuildWatchLastRunButton(op, kTopRight, {-24, -214}, {220, 60}, 24.0f);
+  // Wide enough for its label at the larger text size too.
+  BuildWatchLastRunButton(op, kTopRight, {-24, -208}, {248, 60}, 24.0f);
 
   hud.restart->AddListener(gui, "RestartButtonClicked");
   hud.mainMenu->AddListener(gui, "MainMenuButtonClicked");

@@ -21,10 +21,11 @@ using namespace ui;
 
 // Where the menu camera (4 up, 10 back, looking 12 degrees down) sees the band between the name
 // and the outfit panel: the model stands there on the menu's strip of track, a third bigger than in
-// a run; the waiting models stand out of the picture on either side.
+// a run; the waiting models stand out of the picture on either side, far enough out for a wide
+// desktop window too (a 21:9 one sees 13.5 units to either side here).
 constexpr glm::vec3 kCenter3d{0.0f, 0.0f, 0.0f};
-constexpr glm::vec3 kLeft3d{-8.0f, 0.15f, 0.0f};
-constexpr glm::vec3 kRight3d{8.0f, 0.15f, 0.0f};
+constexpr glm::vec3 kLeft3d{-16.0f, 0.15f, 0.0f};
+constexpr glm::vec3 kRight3d{16.0f, 0.15f, 0.0f};
 constexpr float kModelScale = 1.3f;
 
 // Reference pixels from the top of the screen.
