@@ -1,5 +1,6 @@
 #include "platform/sdl/startup_timeline.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -75,7 +76,7 @@ std::string StartupTimeline::Report() {
   for (std::size_t i = 0; i < t.marks.size(); ++i) {
     char part[96];
     std::snprintf(part, sizeof part, "%s %s %.0f", i ? "," : "", t.marks[i].what,
-                  (t.marks[i].ns - last) / 1e6);
+                  std::max(0.0, t.marks[i].ns - last) / 1e6);
     out += part;
     last = t.marks[i].ns;
   }
