@@ -162,8 +162,12 @@ TEST_P(ScreenLayout, TheGameOverFiguresDiscLeavesRoomForThePanelsButtons) {
     EXPECT_GT(glm::distance(nearest, centre), radius + kGap * Scale())
         << part << " " << Describe(rect) << " and the disc " << Describe(box);
   }
-  EXPECT_FALSE(
-      Overlap(RectOf("Watch Last Run", panel), RectOf("Objectives", panel), kGap * Scale()));
+  const engine::UIRect watch = RectOf("Watch Last Run", panel);
+  EXPECT_FALSE(Overlap(watch, RectOf("Objectives", panel), kGap * Scale()));
+  // In the panel's column (the reference canvas's width about the middle), not out at the edge.
+  const float column = 360.0f * Scale();
+  EXPECT_GE(watch.x, GetParam().x / 2.0f - column) << Describe(watch);
+  EXPECT_LE(watch.x + watch.width, GetParam().x / 2.0f + column) << Describe(watch);
 }
 
 TEST_P(ScreenLayout, TheRunsHudPartsStandApart) {

@@ -139,8 +139,9 @@ RunHud BuildRunHud(const char* objectName) {
 
   // Above the card, in the top right corner of the figure's band, under the objectives: the card
   // has no room left, and lower down the band the cheering figure's disc reaches the right edge.
-  // Wide enough for its label at the larger text size too.
-  BuildWatchLastRunButton(op, kTopRight, {-24, -208}, {248, 60}, 24.0f);
+  // Wide enough for its label at the larger text size too. Placed from the top centre, so a
+  // landscape window keeps it beside the panel rather than out in the screen's corner.
+  BuildWatchLastRunButton(op, kTop, {212, -208}, {248, 60}, 24.0f);
 
   hud.restart->AddListener(gui, "RestartButtonClicked");
   hud.mainMenu->AddListener(gui, "MainMenuButtonClicked");
