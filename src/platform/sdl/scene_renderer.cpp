@@ -114,6 +114,22 @@ int LevelFor(float lengthAlongZ) {
   return level;
 }
 
+// Past the fog's start a slice may be longer, up to this, where the curve's chord strays from its
+// parabola by at most kBendPixels on screen: the stray, q s^2 / 4 for a slice of length s, is the
+// same at any distance, and a pixel spans more of it the farther it is. Nearer, the fog's bend at
+// its start keeps six units.
+constexpr float kLongestSlice = 12.0f;
+constexpr float kBendPixels = 0.5f;
+
+float SliceLengthAt(float nearest, const glm::vec4& curve, const engine::RenderSettings& settings,
+                    float pixelsPerUnit) {
+  if (nearest < settings.fogStart) return kSliceLength;
+  const float q = std::max(std::abs(curve.x), std::abs(curve.y));
+  if (q <= 0.0f) return kLongestSlice;
+  const float fits = std::sqrt(4.0f * kBendPixels * nearest / (q * pixelsPerUnit));
+  return std::clamp(fits, kSliceLength, kLongestSlice);
+}
+
 // A round shape whose outline is at most this many pixels across from its centre is drawn with
 // fewer sides (see BuildCoarseUnitMesh).
 constexpr float kCoarseRadiusPixels = 8.0f;
@@ -405,7 +421,9 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
       }
     }
     const float depth = -(view * model[3]).z;
-    const int level = LevelFor(lengthAlongZ);
+    const int level = LevelFor(
+        lengthAlongZ * kSliceLength /
+        SliceLengthAt(depth - 0.5f * glm::length(bounds.size()), curve, settings, pixelsPerUnit));
     int mesh = MeshIndex(renderer->shape, level);
     if (level == 0 && (renderer->shape == engine::MeshShape::Sphere ||
                        renderer->shape == engine::MeshShape::Cylinder)) {
