@@ -69,8 +69,14 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
   screen.moreGames =
       &PushButton("More Games Button", panel, kBottom, {0, 64}, {210, 72}, style::kBackButton,
                   Texts::String(TextId::MoreGames), 28.0f, 0.0f, style::kFlat);
-  // Beside the store links, clear of the mission lines and the runner on display.
-  BuildWatchLastRunButton(panel, kBottom, {230, 64}, {210, 72}, 22.0f);
+  // Beside the store links, clear of the mission lines and the runner on display, and in their
+  // face, so the row reads as one.
+  if (engine::Button* watch =
+          BuildWatchLastRunButton(panel, kBottom, {230, 64}, {210, 72}, 22.0f)) {
+    auto* face = watch->GetComponent<engine::Image>();
+    face->color = style::kBackButton;
+    face->cornerRadius = style::kFlat.cornerRadius;
+  }
   // A small, dim corner for developers; not a button a player is drawn to.
   screen.developer = &PushButton("Developer Corner", panel, {0.0f, 0.0f}, {12, 12}, {84, 48},
                                  kit::Rgb(0x33496f, 0.55f), Texts::String(TextId::DeveloperCorner),
