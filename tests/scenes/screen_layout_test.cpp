@@ -138,6 +138,13 @@ TEST_P(ScreenLayout, TheCharacterScreensWaitingModelsStayOutOfThePicture) {
     EXPECT_TRUE(box.x > width || box.x + box.width < 0.0f)
         << "character " << i << " at " << Describe(box);
   }
+  // The paging buttons stand by the model, in the column a phone shows, whatever the window.
+  const float column = 360.0f * Scale();
+  for (const char* button : {"Previous Character", "Next Character"}) {
+    const engine::UIRect rect = RectOf(button);
+    EXPECT_GE(rect.x, width / 2.0f - column) << button << " " << Describe(rect);
+    EXPECT_LE(rect.x + rect.width, width / 2.0f + column) << button << " " << Describe(rect);
+  }
 }
 
 TEST_P(ScreenLayout, TheGameOverFiguresDiscLeavesRoomForThePanelsButtons) {

@@ -108,10 +108,11 @@ CharactersScreen BuildCharactersScreen(engine::Transform* canvas, MenuScreenSwit
   selection.PlayerNameText = &Label("Character Name", rt, kTop, {0, kNameY}, {400, 80}, "", 54.0f,
                                     menu_style::kText, engine::TextAnchor::MiddleCenter, true);
 
-  // Paging, at the sides of the model.
-  screen.previous = &PushButton("Previous Character", rt, kLeft, {24, 40}, {104, 150},
+  // Paging, at the sides of the model: placed from the middle (at a phone's edges), so that a
+  // landscape window keeps them by the model rather than out at the screen's edges.
+  screen.previous = &PushButton("Previous Character", rt, kCenter, {-284, 40}, {104, 150},
                                 menu_style::kNav, "<", 70.0f, 0.0f, menu_style::kFlat);
-  screen.next = &PushButton("Next Character", rt, kRight, {-24, 40}, {104, 150}, menu_style::kNav,
+  screen.next = &PushButton("Next Character", rt, kCenter, {284, 40}, {104, 150}, menu_style::kNav,
                             ">", 70.0f, 0.0f, menu_style::kFlat);
   screen.previous->AddListener(selection, "Previous");
   screen.next->AddListener(selection, "Next");
