@@ -194,6 +194,13 @@ TEST_P(ScreenLayout, TheRunsHudPartsStandApart) {
     }
 }
 
+TEST_P(ScreenLayout, TheMusicSwitchsIconAndLabelStandApart) {
+  engine_.LoadScene("Main Menu");
+  Step();
+  EXPECT_FALSE(Overlap(RectOf("Music Icon"), RectOf("Music Label"), 0.0f))
+      << Describe(RectOf("Music Icon")) << " and " << Describe(RectOf("Music Label"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::ValuesIn(kSizes),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);

@@ -158,6 +158,8 @@ void BuildMainMenu() {
   sound.MusicOnSprite = SoundOnIcon();
   sound.MusicOffSprite = SoundOffIcon();
   engine::Button& toggle = *main.musicToggle;
+  // The icon and the label side by side, apart (the button is wide enough), so a larger text
+  // cannot run into the icon.
   engine::Image& icon =
       ui::Panel("Music Icon", &toggle.transform(), ui::kLeft, {22, 0}, {64, 64}, glm::vec4(1.0f));
   sound.MusicOnImage = &icon;

@@ -37,10 +37,10 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
 
   // Top row: settings on the left, the music switch on the right, the balances between them.
   auto& settings =
-      PushButton("Settings Button", panel, kTopLeft, {24, -28}, {200, 88}, style::kBackButton,
+      PushButton("Settings Button", panel, kTopLeft, {24, -28}, {220, 88}, style::kBackButton,
                  Texts::String(TextId::Settings), 32.0f, 0.0f, style::kFlat);
   settings.AddListener(switcher, "ShowSettings");
-  screen.musicToggle = &PushButton("Music Button", panel, kTopRight, {-24, -28}, {260, 88},
+  screen.musicToggle = &PushButton("Music Button", panel, kTopRight, {-24, -28}, {280, 88},
                                    style::kBackButton, "", 32.0f, 0.0f, style::kFlat);
   screen.coins = &Counter("Main Coins", panel, kTop, {-128, -140}, false);
   screen.gems = &Counter("Main Gems", panel, kTop, {128, -140}, true);
