@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <future>
@@ -278,6 +279,19 @@ std::shared_ptr<const engine::AudioClip> Get(engine::Engine& engine, std::string
   for (SoundSet& set : Sets())
     if (std::find(set.names.begin(), set.names.end(), name) != set.names.end())
       Collect(engine, set);
+  auto clip = engine.audioClip(name);
+  if (!clip) engine::LogWarning("Sounds", "no sound named " + std::string(name));
+  return clip;
+}
+
+std::shared_ptr<const engine::AudioClip> GetIfMade(engine::Engine& engine, std::string_view name) {
+  if (auto clip = engine.audioClip(name)) return clip;
+  for (SoundSet& set : Sets()) {
+    if (std::find(set.names.begin(), set.names.end(), name) == set.names.end()) continue;
+    Start(set);
+    if (set.clips.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    Collect(engine, set);
+  }
   auto clip = engine.audioClip(name);
   if (!clip) engine::LogWarning("Sounds", "no sound named " + std::string(name));
   return clip;

@@ -30,6 +30,9 @@ void SynthesizeInBackground();
 void RegisterAll(engine::Engine& engine);
 // The named clip (registering the clips made with it first if needed); null for an unknown name.
 std::shared_ptr<const engine::AudioClip> Get(engine::Engine& engine, std::string_view name);
+// The named clip if its set is made already (registering the set), else null at once: a caller
+// that must not hold up a frame asks again later (ClipsWhenMade).
+std::shared_ptr<const engine::AudioClip> GetIfMade(engine::Engine& engine, std::string_view name);
 
 // The synthesizers, for tests and tools.
 std::shared_ptr<engine::AudioClip> Synthesize(std::string_view name);

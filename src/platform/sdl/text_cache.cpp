@@ -1,6 +1,10 @@
 #include "platform/sdl/text_cache.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -27,6 +31,34 @@ SDL_Surface* ToRgba(SDL_Surface* surface) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
   return converted;
+}
+
+// Uploads the surface as a texture (the surface stays the caller's).
+TextTexture Upload(SDL_Surface* result) {
+  TextTexture texture;
+  texture.width = result->w;
+  texture.height = result->h;
+  glGenTextures(1, &texture.id);
+  glBindTexture(GL_TEXTURE_2D, texture.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  SDL_LockSurface(result);
+  // Rows may be padded: upload row by row when the pitch is not tight.
+  if (result->pitch == result->w * 4) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, result->w, result->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 result->pixels);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, result->w, result->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    for (int y = 0; y < result->h; ++y)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, result->w, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      static_cast<const std::uint8_t*>(result->pixels) + y * result->pitch);
+  }
+  SDL_UnlockSurface(result);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
 }
 
 }  // namespace
@@ -83,16 +115,36 @@ void TextCache::EndFrame() {
       ++it;
     }
   }
+  for (auto it = strips_.begin(); it != strips_.end();) {
+    if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+      if (it->second.strip.texture) glDeleteTextures(1, &it->second.strip.texture);
+      it = strips_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void TextCache::Clear() {
   for (auto& [key, entry] : entries_)
     if (entry.texture.id) glDeleteTextures(1, &entry.texture.id);
   entries_.clear();
+  for (auto& [key, entry] : strips_)
+    if (entry.strip.texture) glDeleteTextures(1, &entry.strip.texture);
+  strips_.clear();
 }
 
 TextTexture TextCache::Render(const std::string& text, int pixelSize, bool bold, bool outline,
                               int wrapWidth, TextAlign align) {
+  SDL_Surface* result = RenderSurface(text, pixelSize, bold, outline, wrapWidth, align);
+  if (!result) return {};
+  const TextTexture texture = Upload(result);
+  SDL_FreeSurface(result);
+  return texture;
+}
+
+SDL_Surface* TextCache::RenderSurface(const std::string& text, int pixelSize, bool bold,
+                                      bool outline, int wrapWidth, TextAlign align) {
   const int wrapAlign = align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                         : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                     : TTF_WRAPPED_ALIGN_CENTER;
@@ -108,7 +160,7 @@ TextTexture TextCache::Render(const std::string& text, int pixelSize, bool bold,
       engine::LogWarning("Text", std::string("could not render text: ") + TTF_GetError());
       warnedRender_ = true;
     }
-    return {};
+    return nullptr;
   }
   SDL_Surface* result = fill;
   if (outline) {
@@ -130,31 +182,107 @@ TextTexture TextCache::Render(const std::string& text, int pixelSize, bool bold,
       result = back;
     }
   }
-  TextTexture texture;
-  texture.width = result->w;
-  texture.height = result->h;
-  glGenTextures(1, &texture.id);
-  glBindTexture(GL_TEXTURE_2D, texture.id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  SDL_LockSurface(result);
-  // Rows may be padded: upload row by row when the pitch is not tight.
-  if (result->pitch == result->w * 4) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, result->w, result->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 result->pixels);
-  } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, result->w, result->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    for (int y = 0; y < result->h; ++y)
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, result->w, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                      static_cast<const std::uint8_t*>(result->pixels) + y * result->pitch);
+  return result;
+}
+
+const DigitStrip* TextCache::Digits(int pixelSize, bool bold, bool outline) {
+  if (!font_) return nullptr;
+  pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
+  const std::tuple key{pixelSize, bold, outline};
+  auto it = strips_.find(key);
+  if (it == strips_.end()) it = strips_.emplace(key, BuildStrip(pixelSize, bold, outline)).first;
+  it->second.lastUsed = frame_;
+  return it->second.usable ? &it->second.strip : nullptr;
+}
+
+TextCache::StripEntry TextCache::BuildStrip(int pixelSize, bool bold, bool outline) {
+  StripEntry entry;
+  DigitStrip& strip = entry.strip;
+  std::array<SDL_Surface*, 10> cells{};
+  const auto freeCells = [&cells] {
+    for (SDL_Surface*& cell : cells) {
+      if (cell) SDL_FreeSurface(cell);
+      cell = nullptr;
+    }
+  };
+  // A cell apart from the next, so that filtering never reads a neighbour's pixels.
+  constexpr int kGap = 2;
+  for (int d = 0; d < 10; ++d) {
+    cells[d] = RenderSurface(std::string(1, static_cast<char>('0' + d)), pixelSize, bold, outline,
+                             0, TextAlign::Left);
+    if (!cells[d]) {
+      freeCells();
+      return entry;
+    }
+    strip.cellX[d] = strip.textureWidth;
+    strip.cellWidth[d] = cells[d]->w;
+    strip.textureWidth += cells[d]->w + kGap;
+    if (d == 0) strip.height = cells[d]->h;
+    if (cells[d]->h != strip.height) {
+      freeCells();
+      return entry;
+    }
   }
-  SDL_UnlockSurface(result);
-  SDL_FreeSurface(result);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return texture;
+  // The advance is found from the font's measure of numbers (it lays them out with fractions of a
+  // pixel), and the strip is checked against its measure of every pair of digits and of longer
+  // numbers: where they differ anywhere, the strip is not used.
+  TTF_Font* layoutFont = outline ? outlineFont_ : font_;  // RenderSurface left it at this size
+  strip.edge = outline ? 2 * OutlineWidth(pixelSize) : 0;
+  const auto measured = [layoutFont](const std::string& text) {
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(layoutFont, text.c_str(), &w, &h) == 0 ? w : -1;
+  };
+  bool matches = true;
+  for (int d = 0; d < 10 && matches; ++d) {
+    int minx = 0;
+    matches = TTF_GlyphMetrics32(layoutFont, static_cast<Uint32>('0' + d), &minx, nullptr, nullptr,
+                                 nullptr, nullptr) == 0 &&
+              minx >= 0;  // else the whole line is moved right
+  }
+  std::vector<std::pair<std::string, int>> checks;
+  for (int d = 0; d < 10; ++d)
+    for (int e = 0; e < 10; ++e) {
+      const std::string pair{static_cast<char>('0' + d), static_cast<char>('0' + e)};
+      checks.emplace_back(pair, measured(pair));
+    }
+  for (const std::string& number : std::initializer_list<std::string>{
+           "0123456789", "9876543210", "1111111", "20481024", std::string(64, '0'),
+           std::string(33, '1'), std::string(20, '4')})
+    checks.emplace_back(number, measured(number));
+  const int longest = measured(std::string(64, '0'));
+  matches = matches && longest > 0;
+  bool found = false;
+  if (matches) {
+    // 64 zeros span about 64 advances: the advance is within a pixel of a 64th of that.
+    for (int a = std::max(1, longest - 64 - strip.edge * 2); a <= longest + 64 && !found; ++a) {
+      strip.advance64 = a;
+      found = std::all_of(checks.begin(), checks.end(),
+                          [&strip](const auto& c) { return strip.Width(c.first) == c.second; });
+    }
+  }
+  if (!found) {
+    engine::Log("Text", "digits at " + std::to_string(pixelSize) +
+                            " px are rendered whole (the font's layout is not a strip's)");
+    freeCells();
+    return entry;
+  }
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, strip.textureWidth, strip.height, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!sheet) {
+    freeCells();
+    return entry;
+  }
+  SDL_FillRect(sheet, nullptr, 0);
+  for (int d = 0; d < 10; ++d) {
+    SDL_SetSurfaceBlendMode(cells[d], SDL_BLENDMODE_NONE);  // copied as it is
+    SDL_Rect at{strip.cellX[d], 0, cells[d]->w, cells[d]->h};
+    SDL_BlitSurface(cells[d], nullptr, sheet, &at);
+  }
+  freeCells();
+  strip.texture = Upload(sheet).id;
+  SDL_FreeSurface(sheet);
+  entry.usable = strip.texture != 0;
+  return entry;
 }
 
 }  // namespace ld::sdl

@@ -9,7 +9,10 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/sdl/digit_strip.h"
+
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace ld::sdl {
 
@@ -34,6 +37,9 @@ class TextCache {
   // lines only at '\n'. Null for empty text or when rendering failed.
   const TextTexture* Get(std::string_view text, int pixelSize, bool bold, bool outline,
                          int wrapWidth, TextAlign align);
+  // The digits at this size and style in one strip, for numbers drawn digit by digit; null when
+  // the font lays digits out in a way the strip cannot follow (the number is then rendered whole).
+  const DigitStrip* Digits(int pixelSize, bool bold, bool outline);
   // Call once a frame: frees what has not been used for a few seconds, and sooner what was drawn
   // for a moment only (a score that changes every frame leaves one texture per value).
   void EndFrame();
@@ -48,12 +54,22 @@ class TextCache {
     std::uint64_t lastUsed = 0;
     std::uint64_t framesUsed = 0;  // frames it was drawn in
   };
+  struct StripEntry {
+    DigitStrip strip;
+    bool usable = false;
+    std::uint64_t lastUsed = 0;
+  };
   TextTexture Render(const std::string& text, int pixelSize, bool bold, bool outline, int wrapWidth,
                      TextAlign align);
+  // The text as the texture holds it (owned by the caller); null when rendering failed.
+  SDL_Surface* RenderSurface(const std::string& text, int pixelSize, bool bold, bool outline,
+                             int wrapWidth, TextAlign align);
+  StripEntry BuildStrip(int pixelSize, bool bold, bool outline);
 
   TTF_Font* font_ = nullptr;
   TTF_Font* outlineFont_ = nullptr;
   std::map<Key, Entry, std::less<>> entries_;
+  std::map<std::tuple<int, bool, bool>, StripEntry> strips_;
   std::uint64_t frame_ = 0;
   bool warnedRender_ = false;
 };

@@ -308,22 +308,58 @@ void UiRenderer::DrawText(const engine::Text& label, const engine::UIRect& rect,
     return baseWidth > size * 1.5f ? static_cast<int>(baseWidth) : 0;
   };
   const TextAlign align = HorizontalOf(label.alignment);
-  const TextTexture* texture =
-      text.Get(label.text, pixelSize, label.bold, label.outline, wrapAt(pixelSize), align);
+  // A number is drawn from its size's digit strip, so a score that changes every frame renders
+  // nothing new; other texts (and a number the strip cannot lay out) are rendered whole.
+  const bool number = DigitStrip::Holds(label.text);
+  struct Drawn {
+    const TextTexture* texture = nullptr;
+    const DigitStrip* digits = nullptr;
+    int width = 0, height = 0;
+    int inset = 0;  // the digits' left edge in the width
+    explicit operator bool() const { return texture || digits; }
+  };
+  const auto get = [&](int size) {
+    Drawn d;
+    if (number) d.digits = text.Digits(size, label.bold, label.outline);
+    if (d.digits) {
+      const int number = d.digits->Width(label.text);
+      d.width = number;
+      d.height = d.digits->height;
+      const int wrap = wrapAt(size);
+      if (wrap == 0) return d;
+      if (number <= wrap) {
+        // A wrapped text's texture is as wide as its wrap (and outline), the line placed in it
+        // by its alignment.
+        d.width = wrap + d.digits->edge;
+        d.inset = align == TextAlign::Left    ? 0
+                  : align == TextAlign::Right ? d.width - number
+                                              : (d.width - number) / 2;
+        return d;
+      }
+      d.digits = nullptr;
+    }
+    d.texture = text.Get(label.text, size, label.bold, label.outline, wrapAt(size), align);
+    if (d.texture) {
+      d.width = d.texture->width;
+      d.height = d.texture->height;
+    }
+    return d;
+  };
+  Drawn drawn = get(pixelSize);
   // Larger text grows a label only as far as its box holds it: one that would run past its box's
   // width, or wrap onto more lines than its box is tall, is drawn a step smaller, down to the size
   // it was built with. Texts as built are drawn as they are.
   const int builtSize = static_cast<int>(std::lround(label.fontSize * canvasScale));
-  const auto overflows = [&](const TextTexture& t) {
+  const auto overflows = [&](const Drawn& t) {
     const bool oneLine = t.height < pixelSize * 1.8f;
     return t.width > baseWidth * 1.02f || (!oneLine && t.height > baseHeight);
   };
-  while (texture && pixelSize > builtSize && overflows(*texture)) {
+  while (drawn && pixelSize > builtSize && overflows(drawn)) {
     pixelSize = std::max(builtSize, pixelSize - std::max(1, pixelSize / 16));
-    texture = text.Get(label.text, pixelSize, label.bold, label.outline, wrapAt(pixelSize), align);
+    drawn = get(pixelSize);
   }
-  if (!texture) return;
-  const float w = texture->width * objectScale, h = texture->height * objectScale;
+  if (!drawn) return;
+  const float w = drawn.width * objectScale, h = drawn.height * objectScale;
   float x = rect.x + (rect.width - w) * 0.5f;
   if (align == TextAlign::Left) x = rect.x;
   if (align == TextAlign::Right) x = rect.x + rect.width - w;
@@ -336,8 +372,19 @@ void UiRenderer::DrawText(const engine::Text& label, const engine::UIRect& rect,
     y = std::round(y);
   }
   scratch_.clear();
+  if (const DigitStrip* digits = drawn.digits) {
+    const float sheet = static_cast<float>(digits->textureWidth);
+    digits->Layout(label.text, [&](int d, int at) {
+      const float x0 = x + (drawn.inset + at) * objectScale;
+      const float u0 = digits->cellX[d] / sheet;
+      const float u1 = (digits->cellX[d] + digits->cellWidth[d]) / sheet;
+      PushQuad(scratch_, x0, y, x0 + digits->cellWidth[d] * objectScale, y + h, u0, 0, u1, 1);
+    });
+    Submit(scratch_, label.color, digits->texture, rect, 0.0f);
+    return;
+  }
   PushQuad(scratch_, x, y, x + w, y + h, 0, 0, 1, 1);
-  Submit(scratch_, label.color, texture->id, rect, 0.0f);
+  Submit(scratch_, label.color, drawn.texture->id, rect, 0.0f);
 }
 
 void UiRenderer::Submit(const std::vector<Vertex>& vertices, const glm::vec4& color, GLuint texture,

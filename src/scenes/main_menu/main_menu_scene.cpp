@@ -1,5 +1,6 @@
 #include "scenes/main_menu/main_menu_scene.h"
 
+#include "audio/clips_when_made.h"
 #include "audio/run_sounds.h"
 #include "audio/sound_manager.h"
 #include "core/main_menu_screen.h"
@@ -146,7 +147,6 @@ void BuildMainMenu() {
   engine::GameObject& soundObject = engine::CreateObject("SoundManager");
   auto& sound = soundObject.AddComponent<_SoundManager>();
   auto& music = soundObject.AddComponent<engine::AudioSource>();
-  music.clip = sounds::Get(*engine::Engine::current(), sounds::kMenuMusic);
   music.loop = true;
   music.playOnAwake = true;
   music.SetVolume(0.5f);
@@ -154,7 +154,13 @@ void BuildMainMenu() {
   // The clicks on a source of their own, so the effects volume sets them apart from the music.
   engine::GameObject& clickObject = engine::CreateObject("Menu Clicks", &soundObject.transform());
   sound.ButtonClickSource = &clickObject.AddComponent<engine::AudioSource>();
-  sound.ButtonClickClip = sounds::Get(*engine::Engine::current(), sounds::kButtonClick);
+  // The first frame does not wait for the clips' threads: the music starts once it is made.
+  auto& clips = soundObject.AddComponent<ClipsWhenMade>();
+  clips.AddMusic(sounds::kMenuMusic, music);
+  clips.Add(sounds::kButtonClick, [manager = engine::Ref<_SoundManager>(sound)](
+                                      std::shared_ptr<const engine::AudioClip> clip) {
+    if (manager) manager->ButtonClickClip = std::move(clip);
+  });
   sound.MusicOnSprite = SoundOnIcon();
   sound.MusicOffSprite = SoundOffIcon();
   engine::Button& toggle = *main.musicToggle;
