@@ -16,12 +16,17 @@ void ClipsWhenMade::Add(std::string_view name, Take take) {
 }
 
 void ClipsWhenMade::AddMusic(std::string_view name, engine::AudioSource& source) {
+  // Made already: the source's own Start plays it.
+  if (auto clip = sounds::GetIfMade(gameObject().engine(), name)) {
+    source.clip = std::move(clip);
+    return;
+  }
   engine::Ref<engine::AudioSource> ref(&source);
   Add(name, [ref](std::shared_ptr<const engine::AudioClip> clip) {
     engine::AudioSource* music = ref.get();
     if (!music) return;
     music->clip = std::move(clip);
-    // Its Start found no clip to play, unless the clip came before it.
+    // Its Start found no clip to play.
     if (music->playOnAwake && !music->isPlaying()) music->Play();
   });
 }

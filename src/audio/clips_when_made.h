@@ -17,7 +17,8 @@ class ClipsWhenMade : public engine::Component {
   using Take = std::function<void(std::shared_ptr<const engine::AudioClip>)>;
   // `take` gets the named clip: at once when it is made already, else on the frame it is.
   void Add(std::string_view name, Take take);
-  // Plays `source`'s clip once made (when it plays on awake and is not playing by then).
+  // Gives `source` its clip once made, and plays it then when it plays on awake (made already,
+  // the source plays it at its Start).
   void AddMusic(std::string_view name, engine::AudioSource& source);
   std::size_t waiting() const { return waiting_.size(); }
 

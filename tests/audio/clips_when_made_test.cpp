@@ -33,7 +33,7 @@ TEST(ClipsWhenMade, MusicPlaysOnceAndTheClickArrivesWhetherMadeBeforeOrAfterTheS
     engine.Step(1.0f / 60.0f);
     ASSERT_NE(music->clip, nullptr);
     EXPECT_EQ(music->clip->name, sounds::kMenuMusic);
-    EXPECT_EQ(music->playCount(), 1);
+    EXPECT_EQ(music->playCount(), 1) << "muted " << muted;
     EXPECT_TRUE(music->isPlaying());
     EXPECT_EQ(music->mute(), muted);
     ASSERT_NE(click, nullptr);

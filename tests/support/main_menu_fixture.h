@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "audio/run_sounds.h"
 #include "core/my_game.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui.h"
@@ -30,7 +31,9 @@ class MainMenuTest : public ::testing::Test {
   ~MainMenuTest() override { prefs::PlayerPrefs::SetStore(nullptr); }
 
   // Loads the menu on the store as the test left it and steps one frame (its start has run).
+  // The clips are made first: the menu starts its music once they are, and tests want it at once.
   void Open() {
+    sounds::RegisterAll(engine_);
     engine_.LoadScene("Main Menu");
     Step();
   }
