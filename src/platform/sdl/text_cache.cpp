@@ -63,6 +63,15 @@ TextTexture Upload(SDL_Surface* result) {
 
 }  // namespace
 
+void TextCache::Configure(TTF_Font* font, FontState& now, const FontState& wanted) {
+  // Each of these empties the font's glyph cache, even when nothing changes: texts of one size
+  // and style in a row then share their glyphs.
+  if (now.size != wanted.size) TTF_SetFontSize(font, wanted.size);
+  if (now.style != wanted.style) TTF_SetFontStyle(font, wanted.style);
+  if (now.outline != wanted.outline) TTF_SetFontOutline(font, wanted.outline);
+  now = wanted;
+}
+
 TextCache::TextCache(const std::string& fontPath) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     engine::LogError("Text", std::string("SDL_ttf init failed: ") + TTF_GetError());
@@ -149,8 +158,7 @@ SDL_Surface* TextCache::RenderSurface(const std::string& text, int pixelSize, bo
                         : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                     : TTF_WRAPPED_ALIGN_CENTER;
   const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
-  TTF_SetFontSize(font_, pixelSize);
-  TTF_SetFontStyle(font_, style);
+  Configure(font_, fontState_, {pixelSize, style, 0});
   TTF_SetFontWrappedAlign(font_, wrapAlign);
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* fill = ToRgba(
@@ -165,10 +173,8 @@ SDL_Surface* TextCache::RenderSurface(const std::string& text, int pixelSize, bo
   SDL_Surface* result = fill;
   if (outline) {
     const int o = OutlineWidth(pixelSize);
-    TTF_SetFontSize(outlineFont_, pixelSize);
-    TTF_SetFontStyle(outlineFont_, style);
+    Configure(outlineFont_, outlineState_, {pixelSize, style, o});
     TTF_SetFontWrappedAlign(outlineFont_, wrapAlign);
-    TTF_SetFontOutline(outlineFont_, o);
     const SDL_Color dark{20, 24, 40, 200};
     SDL_Surface* back = ToRgba(
         TTF_RenderUTF8_Blended_Wrapped(outlineFont_, text.c_str(), dark,

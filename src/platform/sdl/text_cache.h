@@ -65,9 +65,17 @@ class TextCache {
   SDL_Surface* RenderSurface(const std::string& text, int pixelSize, bool bold, bool outline,
                              int wrapWidth, TextAlign align);
   StripEntry BuildStrip(int pixelSize, bool bold, bool outline);
+  struct FontState {
+    int size = -1;  // none set yet
+    int style = 0;
+    int outline = 0;
+  };
+  static void Configure(TTF_Font* font, FontState& now, const FontState& wanted);
 
   TTF_Font* font_ = nullptr;
   TTF_Font* outlineFont_ = nullptr;
+  FontState fontState_;
+  FontState outlineState_;
   std::map<Key, Entry, std::less<>> entries_;
   std::map<std::tuple<int, bool, bool>, StripEntry> strips_;
   std::uint64_t frame_ = 0;
