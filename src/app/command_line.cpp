@@ -62,7 +62,7 @@ std::string Usage() {
          "  --record FILE      write this session's input and frame times, to replay it\n"
          "  --bot              the autopilot plays the run\n"
          "  --now DATE         start at this local date and time, e.g. 2026-12-24T23:59:05\n"
-         "  --antialias MODE   anti-aliasing off, 2x or 4x (kept for later sessions)\n"
+         "  --antialias MODE   anti-aliasing off, smooth, 2x or 4x (kept for later sessions)\n"
          "  --render-scale S   3D picture size: auto, or 0.5 to 1 of the window (kept)\n"
          "  --stats            print frame times, draw calls, start-up and memory at the end\n"
          "  --help             this text\n"
@@ -137,8 +137,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         options.antiAliasing = 2;
       else if (value == "4x")
         options.antiAliasing = 4;
+      else if (value == "smooth")
+        options.antiAliasing = 1;
       else
-        return fail("--antialias needs off, 2x or 4x, not '" + value + "'");
+        return fail("--antialias needs off, smooth, 2x or 4x, not '" + value + "'");
     } else if (flag == "--render-scale") {
       float scale = 0.0f;
       if (value == "auto")

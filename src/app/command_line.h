@@ -26,7 +26,8 @@ struct CommandLine {
   bool bot = false;        // --bot: the autopilot plays the runs
   // --now: the local date and time the session starts at.
   std::optional<services::LocalDateTime> now;
-  std::optional<int> antiAliasing;   // --antialias: 0, 2 or 4 samples, saved as the player's choice
+  // --antialias: 0, 2 or 4 samples or 1 (smoothed edges), saved as the player's choice.
+  std::optional<int> antiAliasing;
   std::optional<float> renderScale;  // --render-scale: 0 (automatic) or 0.5 to 1, saved likewise
   bool stats = false;                // --stats: print frame times, draw calls and memory at the end
   bool help = false;

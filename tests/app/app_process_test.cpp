@@ -373,6 +373,7 @@ TEST(AppCommandLine, BadArgumentsPrintUsageAndExit2) {
       "--headless --frames 5 --screenshot out.png",
       "--screenshot out.png",
       "--now 2026-13-01T00:00:00",
+      "--antialias 8x",
       // Outputs that could not be written are refused at the start, not after the session.
       "--frames 5 --screenshot /nonexistent/folder/shot.png",
       "--frames 5 --screenshot /",

@@ -31,27 +31,32 @@ TEST(GraphicsSettings, StoredValuesAreCheckedAndBadOnesFallBackToTheDefaults) {
     std::optional<float> scale;
     bool software;
     int wantSamples;
+    bool wantSmooth;
     bool wantAutomatic;
     float wantScale;
   };
   const Case cases[] = {
-      {"nothing saved, software", {}, {}, true, 0, true, 1.0f},
-      {"nothing saved, GPU", {}, {}, false, 4, true, 1.0f},
-      {"2x chosen on software", 2, {}, true, 2, true, 1.0f},
-      {"off chosen on a GPU", 0, {}, false, 0, true, 1.0f},
-      {"3 samples is no choice", 3, {}, true, 0, true, 1.0f},
-      {"negative samples", -4, {}, false, 4, true, 1.0f},
-      {"huge samples", 1 << 30, {}, false, 4, true, 1.0f},
-      {"fixed scale", {}, 0.75f, true, 0, false, 0.75f},
-      {"scale at its ends", {}, 0.5f, true, 0, false, 0.5f},
-      {"zero means automatic", {}, 0.0f, true, 0, true, 1.0f},
-      {"scale too small", {}, 0.1f, true, 0, true, 1.0f},
-      {"scale over one", {}, 2.0f, true, 0, true, 1.0f},
-      {"scale not a number", {}, nan, true, 0, true, 1.0f},
+      {"nothing saved, software", {}, {}, true, 0, false, true, 1.0f},
+      {"nothing saved, GPU", {}, {}, false, 4, false, true, 1.0f},
+      {"2x chosen on software", 2, {}, true, 2, false, true, 1.0f},
+      {"off chosen on a GPU", 0, {}, false, 0, false, true, 1.0f},
+      {"3 samples is no choice", 3, {}, true, 0, false, true, 1.0f},
+      {"negative samples", -4, {}, false, 4, false, true, 1.0f},
+      {"huge samples", 1 << 30, {}, false, 4, false, true, 1.0f},
+      {"smooth chosen on software", 1, {}, true, 0, true, true, 1.0f},
+      {"smooth chosen on a GPU", 1, {}, false, 0, true, true, 1.0f},
+      {"smooth with a fixed scale", 1, 0.5f, true, 0, true, false, 0.5f},
+      {"fixed scale", {}, 0.75f, true, 0, false, false, 0.75f},
+      {"scale at its ends", {}, 0.5f, true, 0, false, false, 0.5f},
+      {"zero means automatic", {}, 0.0f, true, 0, false, true, 1.0f},
+      {"scale too small", {}, 0.1f, true, 0, false, true, 1.0f},
+      {"scale over one", {}, 2.0f, true, 0, false, true, 1.0f},
+      {"scale not a number", {}, nan, true, 0, false, true, 1.0f},
   };
   for (const Case& c : cases) {
     const GraphicsSettings s = ResolveGraphicsSettings(c.samples, c.scale, c.software);
     EXPECT_EQ(s.samples, c.wantSamples) << c.what;
+    EXPECT_EQ(s.smooth, c.wantSmooth) << c.what;
     EXPECT_EQ(s.automaticScale, c.wantAutomatic) << c.what;
     EXPECT_FLOAT_EQ(s.renderScale, c.wantScale) << c.what;
   }
@@ -71,6 +76,24 @@ TEST(GraphicsSettings, ChoicesGoThroughTheStoreAndBadOnesAreRefused) {
   EXPECT_TRUE(ld::sdl::SaveRenderScale(0.0f));
   s = ld::sdl::LoadGraphicsSettings(true);
   EXPECT_TRUE(s.automaticScale);
+  // Smoothing replaces the saved multisampling, and goes back to it when chosen again.
+  EXPECT_TRUE(ld::sdl::SaveAntiAliasing(ld::sdl::kSmoothEdges));
+  EXPECT_EQ(store.GetInt(ld::sdl::kAntiAliasingKey), 1);
+  s = ld::sdl::LoadGraphicsSettings(false);
+  EXPECT_TRUE(s.smooth);
+  EXPECT_EQ(s.samples, 0);
+  EXPECT_TRUE(ld::sdl::SaveAntiAliasing(4));
+  s = ld::sdl::LoadGraphicsSettings(false);
+  EXPECT_FALSE(s.smooth);
+  EXPECT_EQ(s.samples, 4);
+  // A bad value written by something else reads as no choice: the renderer's default.
+  ld::prefs::PlayerPrefs::SetInt(ld::sdl::kAntiAliasingKey, -1);
+  s = ld::sdl::LoadGraphicsSettings(false);
+  EXPECT_FALSE(s.smooth);
+  EXPECT_EQ(s.samples, 4);
+  s = ld::sdl::LoadGraphicsSettings(true);
+  EXPECT_FALSE(s.smooth);
+  EXPECT_EQ(s.samples, 0);
   ld::prefs::PlayerPrefs::SetStore(nullptr);
 }
 

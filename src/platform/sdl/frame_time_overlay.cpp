@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/sdl/graphics_settings.h"
+
 namespace ld::sdl {
 
 const std::string& FrameTimeOverlay::Caption(const FrameStats& stats, const DrawTally& tally,
@@ -18,7 +20,8 @@ const std::string& FrameTimeOverlay::Caption(const FrameStats& stats, const Draw
                 "%.1f ms  %.0f fps  worst %.1f\n%d calls  %lldk verts\nscale %.2f  %s", median,
                 median > 0.0 ? 1000.0 / median : 0.0, worst, tally.calls,
                 static_cast<long long>((tally.vertices + 500) / 1000), renderScale,
-                samples > 1 ? (samples >= 4 ? "AA 4x" : "AA 2x") : "AA off");
+                samples > 1 ? (samples >= 4 ? "AA 4x" : "AA 2x")
+                            : (samples == kSmoothEdges ? "AA smooth" : "AA off"));
   caption_ = text;
   return caption_;
 }

@@ -14,7 +14,8 @@ class FrameTimeOverlay {
  public:
   void Toggle() { shown_ = !shown_; }
   bool shown() const { return shown_; }
-  // The caption for this frame, made again when `seconds` (wall time) has moved on enough.
+  // The caption for this frame, made again when `seconds` (wall time) has moved on enough;
+  // `samples` is kSmoothEdges when the edges are smoothed instead of multisampled.
   const std::string& Caption(const FrameStats& stats, const DrawTally& tally, float renderScale,
                              int samples, double seconds);
 

@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view kModule = "Graphics";
 constexpr float kMinScale = 0.5f;
 
-bool ValidSamples(std::int32_t samples) {
-  return samples == 0 || samples == 2 || samples == 4;
+bool ValidAntiAliasing(std::int32_t value) {
+  return value == 0 || value == kSmoothEdges || value == 2 || value == 4;
 }
 
 bool ValidFixedScale(float scale) {
@@ -33,11 +33,13 @@ GraphicsSettings ResolveGraphicsSettings(std::optional<std::int32_t> storedSampl
   GraphicsSettings settings;
   settings.samples = softwareRenderer ? 0 : 4;
   if (storedSamples) {
-    if (ValidSamples(*storedSamples))
-      settings.samples = *storedSamples;
-    else
+    if (ValidAntiAliasing(*storedSamples)) {
+      settings.smooth = *storedSamples == kSmoothEdges;
+      settings.samples = settings.smooth ? 0 : *storedSamples;
+    } else {
       engine::LogWarning(kModule, "stored anti-aliasing " + std::to_string(*storedSamples) +
-                                      " is not 0, 2 or 4; using the default");
+                                      " is not 0, 1 (smooth), 2 or 4; using the default");
+    }
   }
   if (storedScale && *storedScale != 0.0f) {
     if (ValidFixedScale(*storedScale)) {
@@ -59,12 +61,12 @@ GraphicsSettings LoadGraphicsSettings(bool softwareRenderer) {
   return ResolveGraphicsSettings(samples, scale, softwareRenderer);
 }
 
-bool SaveAntiAliasing(int samples) {
-  if (!ValidSamples(samples)) {
-    engine::LogWarning(kModule, "anti-aliasing " + std::to_string(samples) + " refused");
+bool SaveAntiAliasing(int value) {
+  if (!ValidAntiAliasing(value)) {
+    engine::LogWarning(kModule, "anti-aliasing " + std::to_string(value) + " refused");
     return false;
   }
-  prefs::PlayerPrefs::SetInt(kAntiAliasingKey, samples);
+  prefs::PlayerPrefs::SetInt(kAntiAliasingKey, value);
   return true;
 }
 

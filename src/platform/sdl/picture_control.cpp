@@ -13,8 +13,9 @@ PictureControl::PictureControl(bool repeatable) : repeatable_(repeatable) {
   software_ = IsSoftwareRenderer(name ? reinterpret_cast<const char*>(name) : "");
   Load();
   engine::Log("Graphics", "anti-aliasing " +
-                              (settings_.samples ? std::to_string(settings_.samples) + "x"
-                                                 : std::string("off")) +
+                              (settings_.smooth    ? std::string("smooth")
+                               : settings_.samples ? std::to_string(settings_.samples) + "x"
+                                                   : std::string("off")) +
                               ", render scale " +
                               (settings_.automaticScale ? std::string("automatic")
                                                         : std::to_string(settings_.renderScale)));
@@ -26,7 +27,7 @@ float PictureControl::scale() const {
 }
 
 glm::ivec2 PictureControl::BeginScene(glm::ivec2 window) {
-  return target_.Begin(window, settings_.samples, scale());
+  return target_.Begin(window, settings_.samples, scale(), settings_.smooth);
 }
 
 void PictureControl::Load() {

@@ -23,7 +23,8 @@ class PictureControl {
   // again, so a settings screen's change shows within a second.
   void AddFrame(double frameMs);
   float scale() const;
-  int samples() const { return target_.samples(); }
+  // The samples in use, or kSmoothEdges when the edges are smoothed instead.
+  int samples() const { return target_.smoothing() ? kSmoothEdges : target_.samples(); }
 
  private:
   void Load();

@@ -21,19 +21,35 @@ void RenderTarget::Free(Buffers& b) {
   if (b.framebuffer) glDeleteFramebuffers(1, &b.framebuffer);
   if (b.color) glDeleteRenderbuffers(1, &b.color);
   if (b.depth) glDeleteRenderbuffers(1, &b.depth);
+  if (b.texture) glDeleteTextures(1, &b.texture);
   b = {};
 }
 
-bool RenderTarget::Make(Buffers& b, glm::ivec2 size, int samples, bool depth) {
-  if (b.framebuffer && b.size == size && b.samples == samples && (b.depth != 0) == depth)
+bool RenderTarget::Make(Buffers& b, glm::ivec2 size, int samples, bool depth, bool texture) {
+  if (b.framebuffer && b.size == size && b.samples == samples && (b.depth != 0) == depth &&
+      (b.texture != 0) == texture)
     return true;
   Free(b);
   glGenFramebuffers(1, &b.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffer);
-  glGenRenderbuffers(1, &b.color);
-  glBindRenderbuffer(GL_RENDERBUFFER, b.color);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, b.color);
+  if (texture) {
+    // Linear filtering: the smoothing shader's taps fall between texels, and a smaller picture
+    // is scaled up by the same reads.
+    glGenTextures(1, &b.texture);
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, b.texture, 0);
+  } else {
+    glGenRenderbuffers(1, &b.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, b.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, b.color);
+  }
   if (depth) {
     glGenRenderbuffers(1, &b.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, b.depth);
@@ -49,17 +65,18 @@ bool RenderTarget::Make(Buffers& b, glm::ivec2 size, int samples, bool depth) {
   return complete;
 }
 
-glm::ivec2 RenderTarget::Begin(glm::ivec2 window, int samples, float scale) {
+glm::ivec2 RenderTarget::Begin(glm::ivec2 window, int samples, float scale, bool smooth) {
   window_ = window;
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples_ = std::clamp(samples, 0, std::max(maxSamples, 0));
+  samples_ = smooth ? 0 : std::clamp(samples, 0, std::max(maxSamples, 0));
   if (samples_ == 1) samples_ = 0;
+  smooth_ = smooth && !failed_ && smoothing_.usable();
   const glm::ivec2 size = ScaledSize(window, scale);
-  offscreen_ = !failed_ && (samples_ > 0 || size != window);
+  offscreen_ = !failed_ && (smooth_ || samples_ > 0 || size != window);
   if (offscreen_) {
-    const bool ok =
-        Make(drawn_, size, samples_, true) && (samples_ == 0 || Make(resolved_, size, 0, false));
+    const bool ok = Make(drawn_, size, samples_, true, smooth_) &&
+                    (samples_ == 0 || Make(resolved_, size, 0, false));
     if (!ok) {
       // Without buffers the picture is drawn as before: full size, no multisampling.
       engine::LogWarning("Renderer",
@@ -67,6 +84,7 @@ glm::ivec2 RenderTarget::Begin(glm::ivec2 window, int samples, float scale) {
                          "size without anti-aliasing");
       failed_ = true;
       offscreen_ = false;
+      smooth_ = false;
       Free(drawn_);
       Free(resolved_);
     }
@@ -97,6 +115,10 @@ void RenderTarget::Finish() {
   glBindFramebuffer(GL_FRAMEBUFFER, drawn_.framebuffer);
   const GLenum depth = GL_DEPTH_ATTACHMENT;
   glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+  if (smooth_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (smoothing_.Draw(drawn_.texture, size, window_)) return;
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
