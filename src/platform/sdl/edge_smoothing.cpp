@@ -71,7 +71,10 @@ EdgeSmoothing::~EdgeSmoothing() {
 }
 
 bool EdgeSmoothing::Draw(GLuint scene, glm::ivec2 sceneSize, glm::ivec2 target) {
-  if (!tried_) {
+  // The first frame is copied plainly and the shader built on the next: building it (and a
+  // software renderer's compiling it at its first draw) would hold the first picture back by
+  // about a third of a second.
+  if (!tried_ && ++calls_ > 1) {
     tried_ = true;
     if (program_.Build("edge smoothing", kVertexShader, kFragmentShader))
       glGenVertexArrays(1, &vao_);

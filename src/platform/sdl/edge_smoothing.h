@@ -21,7 +21,8 @@ class EdgeSmoothing {
 
   // Draws `scene` (a texture of `sceneSize` texels) over the whole of the bound framebuffer of
   // `target` pixels, scaled with linear filtering where the sizes differ. The shader is built on
-  // first use; false when it cannot be (the caller then copies the picture plainly).
+  // the second call; false before that and when it cannot be built (the caller then copies the
+  // picture plainly).
   bool Draw(GLuint scene, glm::ivec2 sceneSize, glm::ivec2 target);
   // False once the shader has failed to build.
   bool usable() const { return !tried_ || program_.valid(); }
@@ -30,6 +31,7 @@ class EdgeSmoothing {
   GlProgram program_;
   GLuint vao_ = 0;
   bool tried_ = false;
+  int calls_ = 0;
 };
 
 }  // namespace ld::sdl
