@@ -12,7 +12,7 @@ void ClipsWhenMade::Add(std::string_view name, Take take) {
     take(std::move(clip));
     return;
   }
-  waiting_.push_back({name, std::move(take)});
+  waiting_.push_back({std::string(name), std::move(take)});
 }
 
 void ClipsWhenMade::AddMusic(std::string_view name, engine::AudioSource& source) {

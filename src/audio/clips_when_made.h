@@ -4,6 +4,7 @@
 // Asked every frame until all have come; then it stops ticking.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +27,7 @@ class ClipsWhenMade : public engine::Component {
 
  private:
   struct Waiting {
-    std::string_view name;
+    std::string name;  // owned: a caller's name may not outlive the wait
     Take take;
   };
   std::vector<Waiting> waiting_;
