@@ -132,6 +132,23 @@ scaled_script() {
     { print }' "$script"
 }
 
+# Adds to `args` what a shot's driver asks for: "bot" the autopilot, "-" nothing, "ui:SCRIPT" or
+# "menu/SCRIPT" a script of presses on the reference canvas scaled to SIZE (written as
+# OUT_DIR/NAME-SIZE.input), anything else an input script of scripts/shots/ as it stands.
+driver_args() {
+  local name="$1" size="$2" driver="$3"
+  case "$driver" in
+    bot) args+=(--bot) ;;
+    -) ;;
+    ui:* | menu/*)
+      local scaled="$out/$name-$size.input"
+      scaled_script "$shots/${driver#ui:}" "${size%x*}" "${size#*x}" >"$scaled"
+      args+=(--input "$scaled")
+      ;;
+    *) args+=(--input "$shots/$driver") ;;
+  esac
+}
+
 # The menu also at a landscape desktop window.
 for size in 450x800 720x1280 1280x720; do
   prefs="$out/prefs-menu-$size.db"
@@ -154,9 +171,9 @@ done
 # the store's lock (flock(1) takes the same kind of lock a running copy holds) while the menu and
 # a run are shot.
 #
-# name           frames  scene (_ for a space)  driver
+# name           frames  scene (_ for a space)  driver (as in SET)
 readonly STORE_SET=(
-  "over-doubled  600     Game_Play              doubled.txt"
+  "over-doubled  600     Game_Play              ui:doubled.txt"
   "notice-menu   40      Main_Menu              -"
   "notice-run    300     Game_Play              bot"
 )
@@ -168,15 +185,7 @@ for size in 450x800 720x1280; do
   for shot in "${STORE_SET[@]}"; do
     read -r name frames scene driver <<<"$shot"
     args=(--scene "${scene//_/ }" --frames "$frames" --seed 1 --size "$size" --prefs "$prefs")
-    case "$driver" in
-      bot) args+=(--bot) ;;
-      -) ;;
-      *)
-        scaled="$out/$name-$size.input"
-        scaled_script "$shots/$driver" "${size%x*}" "${size#*x}" >"$scaled"
-        args+=(--input "$scaled")
-        ;;
-    esac
+    driver_args "$name" "$size" "$driver"
     if [[ "$name" == notice-* && -z "$holder" ]]; then
       # -o: the lock stays with flock itself, so stopping it lets the lock go.
       flock -o "$prefs.lock" sleep 3600 &
@@ -211,16 +220,7 @@ for size in 450x800 720x1280; do
   for shot in "${SET[@]}"; do
     read -r name frames seed driver <<<"$shot"
     args=(--scene "Game Play" --frames "$frames" --seed "$seed" --size "$size" --prefs "$prefs")
-    case "$driver" in
-      bot) args+=(--bot) ;;
-      -) ;;
-      ui:*)
-        scaled="$out/$name-$size.input"
-        scaled_script "$shots/${driver#ui:}" "${size%x*}" "${size#*x}" >"$scaled"
-        args+=(--input "$scaled")
-        ;;
-      *) args+=(--input "$shots/$driver") ;;
-    esac
+    driver_args "$name" "$size" "$driver"
     shoot "$name" "$size" "${args[@]}"
   done
   # menu-leaderboard-runs: back on the menu after the set's runs, whose best the menu's start has
@@ -336,7 +336,7 @@ done
 # day's word, so that every power-up slot gets a power-up and the menu shows the countdown; "rich":
 # a fresh store holding the coins for every upgrade level.
 #
-# name            scene  frames seed store  driver
+# name            scene  frames seed store  driver (as in SET; "menu/..." a menu script)
 # letter          a letter of the day's word standing in the runner's lane ahead
 # word-row        the run's word row just after the first letter: one green, the rest grey
 # magnet          the magnet in hand, coins streaming in from ahead
@@ -359,8 +359,8 @@ readonly POWER_SET=(
   "coin-line play 980 24 done bot"
   "menu-word menu 40 4 partial -"
   "menu-timer menu 40 1 done -"
-  "upgrades-full menu 130 1 rich upgrades-full.txt"
-  "no-coins menu 40 1 fresh no-coins.txt"
+  "upgrades-full menu 130 1 rich menu/upgrades-full.txt"
+  "no-coins menu 40 1 fresh menu/no-coins.txt"
 )
 seed_tool="$build/bench/prefs_tool"
 for size in 450x800 720x1280; do
@@ -382,15 +382,7 @@ for size in 450x800 720x1280; do
     esac
     args=(--frames "$frames" --seed "$seed" --size "$size" --prefs "$prefs" --now "$NOW")
     if [[ "$scene" == play ]]; then args+=(--scene "Game Play"); else args+=(--scene "Main Menu"); fi
-    case "$driver" in
-      bot) args+=(--bot) ;;
-      -) ;;
-      *)
-        scaled="$out/$name-$size.input"
-        scaled_script "$shots/menu/$driver" "${size%x*}" "${size#*x}" >"$scaled"
-        args+=(--input "$scaled")
-        ;;
-    esac
+    driver_args "$name" "$size" "$driver"
     shoot "$name" "$size" "${args[@]}"
     rm -f "$prefs"*
   done
@@ -423,16 +415,7 @@ for size in 450x800 720x1280; do
   for shot in "${ENGLISH_SET[@]}"; do
     read -r name scene frames seed driver <<<"$shot"
     args=(--scene "${scene//_/ }" --frames "$frames" --seed "$seed" --size "$size" --prefs "$prefs")
-    case "$driver" in
-      bot) args+=(--bot) ;;
-      -) ;;
-      ui:* | menu/*)
-        scaled="$out/english-$name-$size.input"
-        scaled_script "$shots/${driver#ui:}" "${size%x*}" "${size#*x}" >"$scaled"
-        args+=(--input "$scaled")
-        ;;
-      *) args+=(--input "$shots/$driver") ;;
-    esac
+    driver_args "english-$name" "$size" "$driver"
     shoot "english-$name" "$size" "${args[@]}"
   done
   rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
