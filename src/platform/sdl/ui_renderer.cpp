@@ -28,30 +28,41 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+// One source, built as up to four programs: textured or not, rounded or not. A software renderer
+// runs every line of a shader for every pixel, branches or not, so each quad is drawn with only
+// what it needs: a text is a texture read and a tint, a button a rounded edge and no texture. On
+// llvmpipe at 540x960 the main menu's interface took about 11 ms of its 15 ms frame with one
+// program for all, and about 5 ms this way.
+constexpr const char* kFragmentShaderBody = R"(
 precision mediump float;
 in vec2 vUv;
 in vec2 vPixel;
 uniform vec4 uColor;
-uniform bool uUseTexture;
 uniform sampler2D uTexture;
 uniform vec4 uRect;   // x, y, width, height in pixels
 uniform float uRadius;
 out vec4 fragColor;
 void main() {
+#if TEXTURED
+  vec4 color = uColor * texture(uTexture, vUv);
+#else
   vec4 color = uColor;
-  if (uUseTexture) color *= texture(uTexture, vUv);
-  if (uRadius > 0.0) {
-    // Signed distance to the rounded rect, for a one-pixel soft edge.
-    vec2 halfSize = uRect.zw * 0.5;
-    vec2 p = abs(vPixel - (uRect.xy + halfSize)) - (halfSize - vec2(uRadius));
-    float d = length(max(p, 0.0)) + min(max(p.x, p.y), 0.0) - uRadius;
-    color.a *= clamp(0.5 - d, 0.0, 1.0);
-  }
-  if (color.a <= 0.0) discard;
+#endif
+#if ROUNDED
+  // Signed distance to the rounded rect, for a one-pixel soft edge.
+  vec2 halfSize = uRect.zw * 0.5;
+  vec2 p = abs(vPixel - (uRect.xy + halfSize)) - (halfSize - vec2(uRadius));
+  float d = length(max(p, 0.0)) + min(max(p.x, p.y), 0.0) - uRadius;
+  color.a *= clamp(0.5 - d, 0.0, 1.0);
+#endif
   fragColor = color;
 }
 )";
+
+std::string FragmentShader(bool textured, bool rounded) {
+  return std::string("#version 300 es\n#define TEXTURED ") + (textured ? "1" : "0") +
+         "\n#define ROUNDED " + (rounded ? "1" : "0") + "\n" + kFragmentShaderBody;
+}
 
 // Texture rows run top to bottom; the interface's y points up.
 UiRenderer::Vertex V(float x, float y, float u, float v) {
@@ -101,13 +112,6 @@ int VerticalOf(engine::TextAnchor anchor) {  // 1 top, 0 middle, -1 bottom
 }  // namespace
 
 UiRenderer::UiRenderer() {
-  if (!program_.Build("ui", kVertexShader, kFragmentShader)) return;
-  u_.projection = program_.Uniform("uProjection");
-  u_.color = program_.Uniform("uColor");
-  u_.useTexture = program_.Uniform("uUseTexture");
-  u_.texture = program_.Uniform("uTexture");
-  u_.rect = program_.Uniform("uRect");
-  u_.radius = program_.Uniform("uRadius");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -127,16 +131,15 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::BeginPass(int width, int height) {
-  if (!program_.valid() || width <= 0 || height <= 0) return false;
+  if (!vao_ || width <= 0 || height <= 0) return false;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
-  const glm::mat4 projection = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
-  glUniformMatrix4fv(u_.projection, 1, GL_FALSE, glm::value_ptr(projection));
-  glUniform1i(u_.texture, 0);
+  projection_ = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
+  for (Program& p : programs_) p.projected = false;
+  current_ = nullptr;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -145,6 +148,7 @@ bool UiRenderer::BeginPass(int width, int height) {
 
 void UiRenderer::EndPass() {
   glBindVertexArray(0);
+  glUseProgram(0);
   glDisable(GL_BLEND);
 }
 
@@ -389,15 +393,47 @@ void UiRenderer::DrawText(const engine::Text& label, const engine::UIRect& rect,
 
 void UiRenderer::Submit(const std::vector<Vertex>& vertices, const glm::vec4& color, GLuint texture,
                         const engine::UIRect& rect, float cornerRadius) {
-  glUniform4fv(u_.color, 1, glm::value_ptr(color));
-  glUniform1i(u_.useTexture, texture != 0);
+  Program* program = Use(texture != 0, cornerRadius > 0.0f);
+  if (!program) return;
+  glUniform4fv(program->color, 1, glm::value_ptr(color));
   if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-  glUniform4f(u_.rect, rect.x, rect.y, rect.width, rect.height);
-  glUniform1f(u_.radius, cornerRadius);
+  if (program->rect >= 0) {
+    glUniform4f(program->rect, rect.x, rect.y, rect.width, rect.height);
+    glUniform1f(program->radius, cornerRadius);
+  }
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   DrawTally::frame().Add(static_cast<std::int64_t>(vertices.size()));
+}
+
+UiRenderer::Program* UiRenderer::Use(bool textured, bool rounded) {
+  Program& p = programs_[(textured ? 2 : 0) + (rounded ? 1 : 0)];
+  if (!p.built) {
+    // Built on first use: a screen compiles only the kinds it draws.
+    p.built = true;
+    static constexpr const char* kNames[4] = {"ui flat", "ui rounded", "ui picture",
+                                              "ui rounded picture"};
+    if (p.gl.Build(kNames[&p - programs_.data()], kVertexShader,
+                   FragmentShader(textured, rounded).c_str())) {
+      p.projection = p.gl.Uniform("uProjection");
+      p.color = p.gl.Uniform("uColor");
+      p.rect = rounded ? p.gl.Uniform("uRect") : -1;
+      p.radius = rounded ? p.gl.Uniform("uRadius") : -1;
+      p.gl.Use();
+      if (textured) glUniform1i(p.gl.Uniform("uTexture"), 0);
+    }
+  }
+  if (!p.gl.valid()) return nullptr;
+  if (current_ != &p) {
+    p.gl.Use();
+    current_ = &p;
+  }
+  if (!p.projected) {
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(projection_));
+    p.projected = true;
+  }
+  return &p;
 }
 
 }  // namespace ld::sdl

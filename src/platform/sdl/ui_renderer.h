@@ -3,6 +3,7 @@
 // its elements depth first in hierarchy order (later siblings on top). Images are flat or sprite
 // quads with fill amounts and rounded corners; texts come from the text cache at the size the
 // canvas scale gives, tinted by their colour.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,15 +53,24 @@ class UiRenderer {
   void Submit(const std::vector<Vertex>& vertices, const glm::vec4& color, GLuint texture,
               const engine::UIRect& rect, float cornerRadius);
 
-  GlProgram program_;
+  // The program for a quad: textured or not, with rounded corners or not (indexed in that order).
+  struct Program {
+    GlProgram gl;
+    bool built = false;
+    bool projected = false;  // this pass's projection set
+    GLint projection = -1, color = -1, rect = -1, radius = -1;
+  };
+  // Null when that program did not build (its quads are then not drawn).
+  Program* Use(bool textured, bool rounded);
+
+  std::array<Program, 4> programs_;
+  const Program* current_ = nullptr;
+  glm::mat4 projection_{1.0f};
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
   std::vector<Vertex> scratch_;
   const engine::Component* focus_ = nullptr;  // the focused button of this pass, if drawn
   float textScale_ = 1.0f;
-  struct {
-    GLint projection, color, useTexture, texture, rect, radius;
-  } u_{};
 };
 
 }  // namespace ld::sdl
