@@ -29,6 +29,27 @@ float TileCoverage(int x, int y) {
   return std::clamp(kCorner - d + 0.5f, 0.0f, 1.0f);
 }
 
+// Every tile has the same shape: its coverage and rim are worked out once, not per letter.
+struct TileShape {
+  std::array<float, kSize * kSize> cover{};
+  std::array<bool, kSize * kSize> edge{};
+};
+
+const TileShape& Shape() {
+  static const TileShape shape = [] {
+    TileShape s;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y * kSize + x);
+        s.cover[i] = TileCoverage(x, y);
+        s.edge[i] = TileCoverage(x - 3, y) < 1.0f || TileCoverage(x + 3, y) < 1.0f ||
+                    TileCoverage(x, y - 3) < 1.0f || TileCoverage(x, y + 3) < 1.0f;
+      }
+    return s;
+  }();
+  return shape;
+}
+
 std::shared_ptr<const engine::Texture> Tile(char letter, const char* kind, Rgba back, Rgba rim,
                                             Rgba ink) {
   auto texture = std::make_shared<engine::Texture>();
@@ -39,12 +60,12 @@ std::shared_ptr<const engine::Texture> Tile(char letter, const char* kind, Rgba 
   const Glyph& glyph = GlyphOf(letter);
   const int left = (kSize - kGlyphColumns * kCellPixels) / 2;
   const int top = (kSize - kGlyphRows * kCellPixels) / 2;
+  const TileShape& shape = Shape();
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
-      const float cover = TileCoverage(x, y);
-      const bool edge = TileCoverage(x - 3, y) < 1.0f || TileCoverage(x + 3, y) < 1.0f ||
-                        TileCoverage(x, y - 3) < 1.0f || TileCoverage(x, y + 3) < 1.0f;
-      Rgba c = edge ? rim : back;
+      const std::size_t i = static_cast<std::size_t>(y * kSize + x);
+      const float cover = shape.cover[i];
+      Rgba c = shape.edge[i] ? rim : back;
       const int col = (x - left) / kCellPixels, row = (y - top) / kCellPixels;
       if (x >= left && y >= top && col < kGlyphColumns && row < kGlyphRows &&
           GlyphCell(glyph, col, row))
