@@ -480,12 +480,13 @@ struct Output {
   std::string out, err;
 };
 
-Output RunGameWithOutput(const std::string& args) {
+// envPrefix: more of the environment (a window's, say); the sanitizers' by default.
+Output RunGameWithOutput(const std::string& args, const std::string& envPrefix = SanitizerEnv()) {
   static int counter = 0;
   const fs::path out = TempDir() / ("stdout_" + std::to_string(counter++) + ".txt");
   const std::string command =
       "env -u XDG_DATA_HOME -u LANEDASH_PREFS HOME=" + Quote(TestHome().string()) + " " +
-      SanitizerEnv() + " " + Quote(LD_APP_BINARY) + " " + args + " >" + Quote(out.string()) +
+      envPrefix + " " + Quote(LD_APP_BINARY) + " " + args + " >" + Quote(out.string()) +
       " 2>/dev/null";
   const int status = std::system(command.c_str());
   Output result;
@@ -589,6 +590,33 @@ TEST(AppHeadless, AMenuScriptStartsARunOrLeavesThroughTheExitPanel) {
   ASSERT_EQ(quit.exitCode, 0);
   EXPECT_NE(quit.out.find("lanedash: 73 frames"), std::string::npos)
       << "quit on the frame after the release: " << quit.out;
+}
+
+// The first frame's texts are rendered before the window opens, while the GL driver loads: drawing
+// that frame finds every one of them made, in the menu and in a run, at a phone's size and a
+// small window's.
+TEST(AppWindow, TheFirstFramesTextsAreMadeBeforeTheWindow) {
+  const std::string& display = SharedDisplay().name();
+  if (display.empty()) GTEST_SKIP() << "no X display and no Xvfb to start one";
+  int n = 0;
+  for (const char* args :
+       {"--scene 'Main Menu' --size 720x1280", "--scene 'Main Menu' --size 450x800",
+        "--scene 'Game Play' --size 540x960"}) {
+    const Output run = RunGameWithOutput(std::string(args) + " --frames 3 --stats " +
+                                             PrefsArg("texts-" + std::to_string(n++) + ".db"),
+                                         WindowEnv(display));
+    ASSERT_EQ(run.exitCode, 0) << args;
+    int before = -1, drawing = -1;
+    const std::size_t at = run.out.find("first frame texts: ");
+    ASSERT_NE(at, std::string::npos) << args << "\n" << run.out;
+    ASSERT_EQ(std::sscanf(run.out.c_str() + at,
+                          "first frame texts: %d made before the window, %d while drawing", &before,
+                          &drawing),
+              2)
+        << run.out;
+    EXPECT_GT(before, 0) << args;
+    EXPECT_EQ(drawing, 0) << args;
+  }
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class DeferredAudioTest : public ::testing::Test {
   // A backend whose device opens when `open` is set: a recording one, or none.
   std::unique_ptr<ld::sdl::DeferredAudioBackend> Deferred(bool withDevice) {
     auto opened = open.get_future().share();
-    return std::make_unique<ld::sdl::DeferredAudioBackend>(
+    auto backend = std::make_unique<ld::sdl::DeferredAudioBackend>(
         [this, opened,
          withDevice](std::string& problem) -> std::unique_ptr<ld::engine::AudioBackend> {
           opened.wait();
@@ -70,6 +70,8 @@ class DeferredAudioTest : public ::testing::Test {
           }
           return std::make_unique<RecordingBackend>(calls);
         });
+    backend->Start();
+    return backend;
   }
 
   ld::engine::Engine engine;

@@ -4,8 +4,12 @@
 
 namespace ld::sdl {
 
-DeferredAudioBackend::DeferredAudioBackend(Opener open) {
-  thread_ = std::thread([this, open = std::move(open)] {
+DeferredAudioBackend::DeferredAudioBackend(Opener open) : open_(std::move(open)) {}
+
+void DeferredAudioBackend::Start() {
+  if (started_) return;
+  started_ = true;
+  thread_ = std::thread([this, open = std::move(open_)] {
     if (open) fromThread_ = open(problem_);
     opened_.store(true, std::memory_order_release);
   });
@@ -23,6 +27,7 @@ bool DeferredAudioBackend::Poll() {
 }
 
 void DeferredAudioBackend::Wait() {
+  Start();
   if (thread_.joinable()) thread_.join();
   if (!taken_) TakeDevice();
 }

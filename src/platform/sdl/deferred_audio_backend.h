@@ -20,15 +20,19 @@ class DeferredAudioBackend final : public engine::AudioBackend {
  public:
   // Opens the device, on the thread; null when there is none, with the reason in `problem`.
   using Opener = std::function<std::unique_ptr<engine::AudioBackend>(std::string& problem)>;
+  // The device is not asked for until Start.
   explicit DeferredAudioBackend(Opener open);
   // Waits for the opener, then closes the device.
   ~DeferredAudioBackend() override;
   DeferredAudioBackend(const DeferredAudioBackend&) = delete;
   DeferredAudioBackend& operator=(const DeferredAudioBackend&) = delete;
 
+  // Runs the opener on its thread (once).
+  void Start();
   // Once a frame: takes the device when the opener is done. True from then on.
   bool Poll();
-  // Blocks until the opener is done, then takes the device (for tests and shutdown).
+  // Blocks until the opener is done (starting it if need be), then takes the device (for tests
+  // and shutdown).
   void Wait();
   // The opened device once taken; null before, or when there is none.
   engine::AudioBackend* device() const { return device_.get(); }
@@ -47,6 +51,8 @@ class DeferredAudioBackend final : public engine::AudioBackend {
   };
   void TakeDevice();
 
+  Opener open_;
+  bool started_ = false;
   std::thread thread_;
   std::atomic<bool> opened_{false};
   std::unique_ptr<engine::AudioBackend> fromThread_;  // written by the thread before opened_

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include "platform/sdl/draw_tally.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/frame_time_overlay.h"
+#include "platform/sdl/gl_driver_preload.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/memory_policy.h"
 #include "platform/sdl/mixer_audio_backend.h"
@@ -45,6 +47,8 @@ struct SdlVideo {
     if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
   }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
 };
 
 struct WindowDeleter {
@@ -108,8 +112,64 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
                  "--headless to play without a window\n");
     return 1;
   }
-  SdlVideo video;
-  if (!video.ok) {
+  // Until the window is asked for, the GL driver loads on a thread (GlDriverPreload) and the main
+  // thread does the first frame's work that needs no window: the font, the first step and the
+  // first frame's texts. SDL's own libraries would wait for the driver's (the loader takes one
+  // library at a time), so the display is opened after.
+  std::optional<SdlVideo> video;  // declared first: SDL (and SDL_ttf) are shut last
+  // Started after the saves are open: a thread started while the driver loads (the saves' own)
+  // would wait for the loader too.
+  GlDriverPreload preload;
+
+  const std::string fontPath = options.fontPath.empty() ? DefaultFontPath() : options.fontPath;
+  std::unique_ptr<TextCache> text;
+#ifdef __ANDROID__
+  const bool fontThere = true;  // assets are not files: opening the font says whether it is there
+#else
+  const bool fontThere = std::filesystem::exists(fontPath);
+#endif
+  if (fontThere) text = std::make_unique<TextCache>(fontPath);
+  if (!text || !text->available()) {
+    std::fprintf(stderr,
+                 "lanedash: font not usable: %s; install the package fonts-wqy-microhei or pass "
+                 "--font PATH (running without text)\n",
+                 fontPath.c_str());
+    text.reset();
+  }
+  StartupTimeline::Mark("font");
+
+  // Audio is optional: without a device the game runs silently. The device opens on a thread
+  // once the GL context is made, not sooner, as the libraries it loads would wait for the GL
+  // driver's; sounds started before then are handed over to it.
+  DeferredAudioBackend audio(
+      [](std::string& problem) { return MixerAudioBackend::Open(&problem); });
+  engine.SetAudioBackend(&audio);
+  struct AudioDetach {
+    engine::Engine& engine;
+    ~AudioDetach() { engine.SetAudioBackend(nullptr); }
+  } audioDetach{engine};
+
+  // The first frame is stepped at the size the window is asked for; a window that comes out
+  // another size is laid out again before it is drawn (the interface places itself by the size
+  // at drawing time).
+  const glm::ivec2 expected =
+      options.placement && PlacementFits(*options.placement) && !options.placement->fullscreen
+          ? glm::ivec2(options.placement->width, options.placement->height)
+          : glm::ivec2(options.width, options.height);
+  engine.SetScreenSize(expected.x, expected.y);
+  {
+    float dt = kFixedStep;
+    if (options.beforeStep) dt = options.beforeStep(0, dt);
+    engine.Step(dt);
+  }
+  StartupTimeline::Mark("first step");
+  if (text) UiRenderer::PrepareTexts(engine, *text);
+  StartupTimeline::Mark("texts");
+  preload.Wait();
+  StartupTimeline::Mark("gl driver");
+
+  video.emplace();
+  if (!video->ok) {
     NoWindow("no display");
     return 1;
   }
@@ -134,40 +194,20 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     return 1;
   }
   SDL_GL_MakeCurrent(window.get(), context.get());
-  // Audio is optional: without a device the game runs silently. The device opens on a thread
-  // while the first frame is made; not sooner, as the
-  // libraries it loads would wait for the GL driver's (the loader takes one at a time).
-  DeferredAudioBackend audio(
-      [](std::string& problem) { return MixerAudioBackend::Open(&problem); });
-  engine.SetAudioBackend(&audio);
-  struct AudioDetach {
-    engine::Engine& engine;
-    ~AudioDetach() { engine.SetAudioBackend(nullptr); }
-  } audioDetach{engine};
+  audio.Start();
   if (SDL_GL_SetSwapInterval(1) != 0) engine::Log("Window", "no vsync");
   engine::Log("Window", std::string("GL: ") +
                             reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " / " +
                             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
-  const std::string fontPath = options.fontPath.empty() ? DefaultFontPath() : options.fontPath;
-  std::unique_ptr<TextCache> text;
-#ifdef __ANDROID__
-  const bool fontThere = true;  // assets are not files: opening the font says whether it is there
-#else
-  const bool fontThere = std::filesystem::exists(fontPath);
-#endif
-  if (fontThere) text = std::make_unique<TextCache>(fontPath);
-  if (!text || !text->available()) {
-    std::fprintf(stderr,
-                 "lanedash: font not usable: %s; install the package fonts-wqy-microhei or pass "
-                 "--font PATH (running without text)\n",
-                 fontPath.c_str());
-    text.reset();
-  }
-  StartupTimeline::Mark("font");
-
   {
     // The GL objects must go before the context: keep them in this scope.
+    struct TextTexturesFree {
+      TextCache* text;
+      ~TextTexturesFree() {
+        if (text) text->Clear();
+      }
+    } textTextures{text.get()};
     SceneRenderer scene;
     PictureControl picture(options.fixedStep);
     UiRenderer ui;
@@ -208,6 +248,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     bool running = true;
     bool minimized = false;
     FrameTimeOverlay frameTimeOverlay;
+    TextCache::Made firstFrameTexts;
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 lastSwap = last;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -219,8 +260,9 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       if (engine.screenSize() != drawable) engine.SetScreenSize(drawable.x, drawable.y);
       input.SetMenuNavigation(engine.impl().ui.hasFocusTargets());
 
+      // Frame 0 was stepped before the window opened; its events wait for frame 1.
       SDL_Event event;
-      while (SDL_PollEvent(&event)) {
+      while (frame > 0 && SDL_PollEvent(&event)) {
         if (const auto app = AppEventOf(event)) engine.input().PushAppEvent(*app);
         switch (event.type) {
           case SDL_QUIT:
@@ -246,16 +288,17 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       }
       if (!running) break;
       if (input.TakeFullscreenToggle()) setFullscreen(!engine.hooks().fullscreen);
-      input.BeginFrame(engine.input());
+      if (frame > 0) input.BeginFrame(engine.input());
       audio.Poll();
 
       const Uint64 now = SDL_GetPerformanceCounter();
       const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
       last = now;
-      float dt = options.fixedStep ? kFixedStep : measured;
-      if (options.beforeStep) dt = options.beforeStep(frame, dt);
-      engine.Step(dt);
-      if (frame == 0) StartupTimeline::Mark("first step");
+      if (frame > 0) {
+        float dt = options.fixedStep ? kFixedStep : measured;
+        if (options.beforeStep) dt = options.beforeStep(frame, dt);
+        engine.Step(dt);
+      }
 
       DrawTally::frame() = {};
       const glm::ivec2 drawn = picture.BeginScene(drawable);
@@ -283,7 +326,10 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
         exitCode = 1;
       }
       const DrawTally tally = DrawTally::frame();
-      if (frame == 0) StartupTimeline::Mark("drawn");
+      if (frame == 0) {
+        StartupTimeline::Mark("drawn");
+        if (text) firstFrameTexts = text->made();
+      }
       const Uint64 swapStart = SDL_GetPerformanceCounter();
       SDL_GL_SwapWindow(window.get());
       const Uint64 swapEnd = SDL_GetPerformanceCounter();
@@ -308,8 +354,12 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     engine.hooks().setFullscreen = nullptr;
     if (options.onPlacement) options.onPlacement(placement.placement());
     if (options.stats) {
-      std::printf("stats: %dx%d pixels, %s\n%s", engine.screenSize().x, engine.screenSize().y,
-                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)), stats.Report().c_str());
+      std::printf(
+          "stats: %dx%d pixels, %s\n%sstats: first frame texts: %d made before the window, "
+          "%d while drawing\n",
+          engine.screenSize().x, engine.screenSize().y,
+          reinterpret_cast<const char*>(glGetString(GL_RENDERER)), stats.Report().c_str(),
+          firstFrameTexts.prepared, firstFrameTexts.whileDrawing);
       std::fflush(stdout);
     }
     return exitCode;

@@ -95,16 +95,59 @@ TextCache::~TextCache() {
   if (outlineFont_) TTF_CloseFont(outlineFont_);
 }
 
+TextCache::Key TextCache::KeyOf(std::string_view text, int pixelSize, bool bold, bool outline,
+                                int wrapWidth, TextAlign align) {
+  return {std::string(text),
+          std::clamp(pixelSize, kMinPixels, kMaxPixels),
+          bold,
+          outline,
+          std::max(0, wrapWidth),
+          static_cast<int>(align)};
+}
+
+void TextCache::Prepare(std::string_view text, int pixelSize, bool bold, bool outline,
+                        int wrapWidth, TextAlign align) {
+  if (!font_ || text.empty()) return;
+  Key key = KeyOf(text, pixelSize, bold, outline, wrapWidth, align);
+  if (entries_.count(key) || prepared_.count(key)) return;
+  const auto& [t, size, b, o, wrap, a] = key;
+  if (SDL_Surface* surface = RenderSurface(t, size, b, o, wrap, static_cast<TextAlign>(a)))
+    prepared_.emplace(std::move(key), surface);
+}
+
+void TextCache::PrepareDigits(int pixelSize, bool bold, bool outline) {
+  if (!font_) return;
+  const std::tuple key{std::clamp(pixelSize, kMinPixels, kMaxPixels), bold, outline};
+  if (strips_.count(key) || preparedStrips_.count(key)) return;
+  preparedStrips_.emplace(key, LayOutStrip(std::get<0>(key), bold, outline));
+}
+
+void TextCache::DropPrepared() {
+  for (auto& [key, surface] : prepared_) SDL_FreeSurface(surface);
+  prepared_.clear();
+  for (auto& [key, strip] : preparedStrips_)
+    if (strip.sheet) SDL_FreeSurface(strip.sheet);
+  preparedStrips_.clear();
+}
+
 const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bold, bool outline,
                                   int wrapWidth, TextAlign align) {
   if (!font_ || text.empty()) return nullptr;
-  pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
-  wrapWidth = std::max(0, wrapWidth);
-  Key key{std::string(text), pixelSize, bold, outline, wrapWidth, static_cast<int>(align)};
+  Key key = KeyOf(text, pixelSize, bold, outline, wrapWidth, align);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    Entry entry{Render(std::get<0>(key), pixelSize, bold, outline, wrapWidth, align), frame_};
-    it = entries_.emplace(std::move(key), entry).first;
+    TextTexture texture;
+    if (const auto made = prepared_.find(key); made != prepared_.end()) {
+      texture = Upload(made->second);
+      SDL_FreeSurface(made->second);
+      prepared_.erase(made);
+      ++made_.prepared;
+    } else {
+      const auto& [t, size, b, o, wrap, a] = key;
+      texture = Render(t, size, b, o, wrap, static_cast<TextAlign>(a));
+      ++made_.whileDrawing;
+    }
+    it = entries_.emplace(std::move(key), Entry{texture, frame_}).first;
   }
   if (it->second.lastUsed != frame_ || it->second.framesUsed == 0) ++it->second.framesUsed;
   it->second.lastUsed = frame_;
@@ -113,6 +156,7 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bol
 
 void TextCache::EndFrame() {
   ++frame_;
+  DropPrepared();
   if (frame_ % kSweepEvery != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     const std::uint64_t idle = frame_ - it->second.lastUsed;
@@ -135,6 +179,7 @@ void TextCache::EndFrame() {
 }
 
 void TextCache::Clear() {
+  DropPrepared();
   for (auto& [key, entry] : entries_)
     if (entry.texture.id) glDeleteTextures(1, &entry.texture.id);
   entries_.clear();
@@ -196,13 +241,34 @@ const DigitStrip* TextCache::Digits(int pixelSize, bool bold, bool outline) {
   pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
   const std::tuple key{pixelSize, bold, outline};
   auto it = strips_.find(key);
-  if (it == strips_.end()) it = strips_.emplace(key, BuildStrip(pixelSize, bold, outline)).first;
+  if (it == strips_.end()) {
+    LaidOutStrip strip;
+    if (const auto made = preparedStrips_.find(key); made != preparedStrips_.end()) {
+      strip = made->second;
+      preparedStrips_.erase(made);
+      ++made_.prepared;
+    } else {
+      strip = LayOutStrip(pixelSize, bold, outline);
+      ++made_.whileDrawing;
+    }
+    it = strips_.emplace(key, UploadStrip(strip)).first;
+  }
   it->second.lastUsed = frame_;
   return it->second.usable ? &it->second.strip : nullptr;
 }
 
-TextCache::StripEntry TextCache::BuildStrip(int pixelSize, bool bold, bool outline) {
-  StripEntry entry;
+TextCache::StripEntry TextCache::UploadStrip(LaidOutStrip strip) {
+  if (strip.sheet) {
+    strip.entry.strip.texture = Upload(strip.sheet).id;
+    SDL_FreeSurface(strip.sheet);
+    strip.entry.usable = strip.entry.strip.texture != 0;
+  }
+  return strip.entry;
+}
+
+TextCache::LaidOutStrip TextCache::LayOutStrip(int pixelSize, bool bold, bool outline) {
+  LaidOutStrip out;
+  StripEntry& entry = out.entry;
   DigitStrip& strip = entry.strip;
   std::array<SDL_Surface*, 10> cells{};
   const auto freeCells = [&cells] {
@@ -218,7 +284,7 @@ TextCache::StripEntry TextCache::BuildStrip(int pixelSize, bool bold, bool outli
                              0, TextAlign::Left);
     if (!cells[d]) {
       freeCells();
-      return entry;
+      return out;
     }
     strip.cellX[d] = strip.textureWidth;
     strip.cellWidth[d] = cells[d]->w;
@@ -226,7 +292,7 @@ TextCache::StripEntry TextCache::BuildStrip(int pixelSize, bool bold, bool outli
     if (d == 0) strip.height = cells[d]->h;
     if (cells[d]->h != strip.height) {
       freeCells();
-      return entry;
+      return out;
     }
   }
   // The advance is found from the font's measure of numbers (it lays them out with fractions of a
@@ -270,13 +336,13 @@ TextCache::StripEntry TextCache::BuildStrip(int pixelSize, bool bold, bool outli
     engine::Log("Text", "digits at " + std::to_string(pixelSize) +
                             " px are rendered whole (the font's layout is not a strip's)");
     freeCells();
-    return entry;
+    return out;
   }
   SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, strip.textureWidth, strip.height, 32,
                                                       SDL_PIXELFORMAT_RGBA32);
   if (!sheet) {
     freeCells();
-    return entry;
+    return out;
   }
   SDL_FillRect(sheet, nullptr, 0);
   for (int d = 0; d < 10; ++d) {
@@ -285,10 +351,8 @@ TextCache::StripEntry TextCache::BuildStrip(int pixelSize, bool bold, bool outli
     SDL_BlitSurface(cells[d], nullptr, sheet, &at);
   }
   freeCells();
-  strip.texture = Upload(sheet).id;
-  SDL_FreeSurface(sheet);
-  entry.usable = strip.texture != 0;
-  return entry;
+  out.sheet = sheet;
+  return out;
 }
 
 }  // namespace ld::sdl

@@ -37,6 +37,12 @@ class TextCache {
   // lines only at '\n'. Null for empty text or when rendering failed.
   const TextTexture* Get(std::string_view text, int pixelSize, bool bold, bool outline,
                          int wrapWidth, TextAlign align);
+  // Renders a text now, needing no GL context, for a Get with the same arguments to upload (the
+  // first frame's texts are made while the window opens). What no Get or Digits has taken by the
+  // end of the next frame is dropped.
+  void Prepare(std::string_view text, int pixelSize, bool bold, bool outline, int wrapWidth,
+               TextAlign align);
+  void PrepareDigits(int pixelSize, bool bold, bool outline);
   // The digits at this size and style in one strip, for numbers drawn digit by digit; null when
   // the font lays digits out in a way the strip cannot follow (the number is then rendered whole).
   const DigitStrip* Digits(int pixelSize, bool bold, bool outline);
@@ -46,6 +52,13 @@ class TextCache {
   // Frees every texture (the system is short of memory); texts are rendered again when drawn.
   void Clear();
   int size() const { return static_cast<int>(entries_.size()); }
+  // Texts (and digit strips) made so far: by Prepare and then taken by a Get or Digits, and by a
+  // Get or Digits itself.
+  struct Made {
+    int prepared = 0;
+    int whileDrawing = 0;
+  };
+  Made made() const { return made_; }
 
  private:
   using Key = std::tuple<std::string, int, bool, bool, int, int>;
@@ -64,7 +77,17 @@ class TextCache {
   // The text as the texture holds it (owned by the caller); null when rendering failed.
   SDL_Surface* RenderSurface(const std::string& text, int pixelSize, bool bold, bool outline,
                              int wrapWidth, TextAlign align);
-  StripEntry BuildStrip(int pixelSize, bool bold, bool outline);
+  // A strip laid out and drawn into one surface (null when the font's layout is not a strip's),
+  // not yet uploaded.
+  struct LaidOutStrip {
+    StripEntry entry;
+    SDL_Surface* sheet = nullptr;
+  };
+  LaidOutStrip LayOutStrip(int pixelSize, bool bold, bool outline);
+  static StripEntry UploadStrip(LaidOutStrip strip);
+  static Key KeyOf(std::string_view text, int pixelSize, bool bold, bool outline, int wrapWidth,
+                   TextAlign align);
+  void DropPrepared();
   struct FontState {
     int size = -1;  // none set yet
     int style = 0;
@@ -78,7 +101,10 @@ class TextCache {
   FontState outlineState_;
   std::map<Key, Entry, std::less<>> entries_;
   std::map<std::tuple<int, bool, bool>, StripEntry> strips_;
+  std::map<Key, SDL_Surface*, std::less<>> prepared_;
+  std::map<std::tuple<int, bool, bool>, LaidOutStrip> preparedStrips_;
   std::uint64_t frame_ = 0;
+  Made made_;
   bool warnedRender_ = false;
 };
 

@@ -205,27 +205,50 @@ void UiRenderer::DrawCornerText(const std::string& caption, int width, int heigh
   EndPass();
 }
 
-void UiRenderer::DrawTree(engine::Transform& node, bool isRoot, float canvasScale,
-                          TextureCache& textures, TextCache* text) {
+template <class Visit>
+void UiRenderer::VisitDrawn(engine::Transform& node, bool isRoot, Visit&& visit) {
   engine::GameObject& object = node.gameObject();
   if (!object.activeSelf() || object.destroyed()) return;
   // A nested canvas is drawn in its own turn, in sorting order.
   if (!isRoot && object.GetComponent<engine::Canvas>()) return;
   if (const auto* rectTransform = object.GetComponent<engine::RectTransform>()) {
     const engine::UIRect rect = rectTransform->screenRect();
-    if (rect.width > 0.0f && rect.height > 0.0f) {
-      // A focused element without an image of its own (a slider) gets its ring here.
-      if (focus_ && &focus_->gameObject() == &object && !object.GetComponent<engine::Image>())
-        DrawFocusRing(rect, 0.0f, canvasScale);
-      if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled())
-        DrawImage(*image, rect, canvasScale, textures);
-      if (const auto* label = object.GetComponent<engine::Text>();
-          label && label->enabled() && text)
-        DrawText(*label, rect, canvasScale, *text);
-    }
+    if (rect.width > 0.0f && rect.height > 0.0f) visit(object, rect);
   }
-  for (engine::Transform* child : node.children())
-    DrawTree(*child, false, canvasScale, textures, text);
+  for (engine::Transform* child : node.children()) VisitDrawn(*child, false, visit);
+}
+
+void UiRenderer::DrawTree(engine::Transform& node, bool isRoot, float canvasScale,
+                          TextureCache& textures, TextCache* text) {
+  VisitDrawn(node, isRoot, [&](engine::GameObject& object, const engine::UIRect& rect) {
+    // A focused element without an image of its own (a slider) gets its ring here.
+    if (focus_ && &focus_->gameObject() == &object && !object.GetComponent<engine::Image>())
+      DrawFocusRing(rect, 0.0f, canvasScale);
+    if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled())
+      DrawImage(*image, rect, canvasScale, textures);
+    if (const auto* label = object.GetComponent<engine::Text>(); label && label->enabled() && text)
+      DrawText(*label, rect, canvasScale, *text);
+  });
+}
+
+void UiRenderer::PrepareTexts(engine::Engine& engine, TextCache& text) {
+  const engine::UISystem& system = engine.impl().ui;
+  for (engine::Canvas* canvas : system.canvases()) {
+    if (!canvas || !canvas->isActiveAndEnabled()) continue;
+    const float canvasScale = canvas->scaleFactor();
+    VisitDrawn(canvas->transform(), true,
+               [&](engine::GameObject& object, const engine::UIRect& rect) {
+                 const auto* label = object.GetComponent<engine::Text>();
+                 if (!label || !label->enabled()) return;
+                 const auto layout = TextLayout::Of(*label, rect, canvasScale, system.textScale());
+                 if (!layout) return;
+                 if (layout->number)
+                   text.PrepareDigits(layout->pixelSize, label->bold, label->outline);
+                 else
+                   text.Prepare(label->text, layout->pixelSize, label->bold, label->outline,
+                                layout->WrapAt(layout->pixelSize), layout->align);
+               });
+  }
 }
 
 void UiRenderer::DrawImage(const engine::Image& image, const engine::UIRect& rect,
@@ -299,22 +322,36 @@ void UiRenderer::DrawFocusRing(const engine::UIRect& rect, float cornerRadius, f
   }
 }
 
-void UiRenderer::DrawText(const engine::Text& label, const engine::UIRect& rect, float canvasScale,
-                          TextCache& text) {
-  if (label.text.empty() || label.color.a <= 0.0f) return;
+std::optional<UiRenderer::TextLayout> UiRenderer::TextLayout::Of(const engine::Text& label,
+                                                                 const engine::UIRect& rect,
+                                                                 float canvasScale,
+                                                                 float textScale) {
+  if (label.text.empty() || label.color.a <= 0.0f) return std::nullopt;
   // The object's scale (a panel growing in) scales the drawn quad, not the rendered size, so a
   // tween does not render a new texture each frame.
-  const float objectScale = std::max(label.transform().lossyScale().y, 0.0f);
-  if (objectScale <= 0.001f) return;
-  int pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale * textScale_));
-  const float baseWidth = rect.width / objectScale, baseHeight = rect.height / objectScale;
-  const auto wrapAt = [&](int size) {
-    return baseWidth > size * 1.5f ? static_cast<int>(baseWidth) : 0;
-  };
-  const TextAlign align = HorizontalOf(label.alignment);
+  TextLayout layout;
+  layout.objectScale = std::max(label.transform().lossyScale().y, 0.0f);
+  if (layout.objectScale <= 0.001f) return std::nullopt;
+  layout.pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale * textScale));
+  layout.baseWidth = rect.width / layout.objectScale;
+  layout.baseHeight = rect.height / layout.objectScale;
+  layout.align = HorizontalOf(label.alignment);
   // A number is drawn from its size's digit strip, so a score that changes every frame renders
   // nothing new; other texts (and a number the strip cannot lay out) are rendered whole.
-  const bool number = DigitStrip::Holds(label.text);
+  layout.number = DigitStrip::Holds(label.text);
+  return layout;
+}
+
+void UiRenderer::DrawText(const engine::Text& label, const engine::UIRect& rect, float canvasScale,
+                          TextCache& text) {
+  const auto layout = TextLayout::Of(label, rect, canvasScale, textScale_);
+  if (!layout) return;
+  const float objectScale = layout->objectScale;
+  int pixelSize = layout->pixelSize;
+  const float baseWidth = layout->baseWidth, baseHeight = layout->baseHeight;
+  const auto wrapAt = [&](int size) { return layout->WrapAt(size); };
+  const TextAlign align = layout->align;
+  const bool number = layout->number;
   struct Drawn {
     const TextTexture* texture = nullptr;
     const DigitStrip* digits = nullptr;

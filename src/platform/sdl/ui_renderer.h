@@ -4,6 +4,7 @@
 // quads with fill amounts and rounded corners; texts come from the text cache at the size the
 // canvas scale gives, tinted by their colour.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,10 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/ui.h"
 #include "platform/sdl/gl_program.h"
+#include "platform/sdl/text_cache.h"
 
 namespace ld::sdl {
 
-class TextCache;
 class TextureCache;
 
 class UiRenderer {
@@ -33,6 +34,10 @@ class UiRenderer {
   // Small left-aligned lines on a dark box in the top-left corner (the frame-time overlay).
   void DrawCornerText(const std::string& caption, int width, int height, TextCache* text);
 
+  // Renders, with no GL context needed, the texts the engine's interface would draw now, so that
+  // the next Draw finds them made (the first frame's, while the window opens).
+  static void PrepareTexts(engine::Engine& engine, TextCache& text);
+
   struct Vertex {
     glm::vec2 position;
     glm::vec2 uv;
@@ -48,6 +53,21 @@ class UiRenderer {
   void DrawImage(const engine::Image& image, const engine::UIRect& rect, float canvasScale,
                  TextureCache& textures);
   void DrawFocusRing(const engine::UIRect& rect, float cornerRadius, float canvasScale);
+  // How a label is asked of the text cache; none when it is not drawn.
+  struct TextLayout {
+    float objectScale = 1.0f;
+    int pixelSize = 0;
+    float baseWidth = 0.0f, baseHeight = 0.0f;  // the box, before the object's scale
+    TextAlign align = TextAlign::Center;
+    bool number = false;  // digits only: drawn from a digit strip
+    static std::optional<TextLayout> Of(const engine::Text& label, const engine::UIRect& rect,
+                                        float canvasScale, float textScale);
+    // The wrap width at a size: the box's, or 0 (no wrapping) when the box is under 1.5 em.
+    int WrapAt(int size) const { return baseWidth > size * 1.5f ? static_cast<int>(baseWidth) : 0; }
+  };
+  // Calls visit(object, rect) for each element drawn under node, in drawing order.
+  template <class Visit>
+  static void VisitDrawn(engine::Transform& node, bool isRoot, Visit&& visit);
   void DrawText(const engine::Text& label, const engine::UIRect& rect, float canvasScale,
                 TextCache& text);
   void Submit(const std::vector<Vertex>& vertices, const glm::vec4& color, GLuint texture,
