@@ -168,7 +168,14 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   preload.Wait();
   StartupTimeline::Mark("gl driver");
 
+  // The game reads keys, never typed text, so the X input method's compose table (thousands of
+  // sequences, parsed on every start: about 12 ms, most of opening the display) is not needed:
+  // Xlib reads the one XCOMPOSEFILE names, here none. Only for the opening (and not when the
+  // player has named one): a program started later, a browser for a link, gets the environment
+  // as it was. The threads already running (the saves' fold, the sounds being made) read none.
+  const bool skipCompose = !set("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
   video.emplace();
+  if (skipCompose) unsetenv("XCOMPOSEFILE");
   if (!video->ok) {
     NoWindow("no display");
     return 1;
