@@ -173,7 +173,8 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   // Xlib reads the one XCOMPOSEFILE names, here none. Only for the opening (and not when the
   // player has named one): a program started later, a browser for a link, gets the environment
   // as it was. The threads already running (the saves' fold, the sounds being made) read none.
-  const bool skipCompose = !set("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
+  const bool skipCompose =
+      set("DISPLAY") && !set("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
   video.emplace();
   if (skipCompose) unsetenv("XCOMPOSEFILE");
   if (!video->ok) {
