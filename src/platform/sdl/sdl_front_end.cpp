@@ -149,11 +149,12 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     ~AudioDetach() { engine.SetAudioBackend(nullptr); }
   } audioDetach{engine};
 
-  // The first frame is stepped at the size the window is asked for; a window that comes out
-  // another size is laid out again before it is drawn (the interface places itself by the size
-  // at drawing time).
+  // The first frame is stepped at the size the window will most likely have: the remembered one
+  // (whether it still fits on a screen is known once the display is open), else the one asked
+  // for. A window that comes out another size is laid out again before it is drawn (the
+  // interface places itself by the size at drawing time), its texts then rendered as it draws.
   const glm::ivec2 expected =
-      options.placement && PlacementFits(*options.placement) && !options.placement->fullscreen
+      options.placement && PlacementSizeUsable(*options.placement) && !options.placement->fullscreen
           ? glm::ivec2(options.placement->width, options.placement->height)
           : glm::ivec2(options.width, options.height);
   engine.SetScreenSize(expected.x, expected.y);

@@ -4,8 +4,12 @@
 
 namespace ld::sdl {
 
+bool PlacementSizeUsable(const WindowPlacement& p) {
+  return p.width >= 64 && p.height >= 64 && p.width <= 16384 && p.height <= 16384;
+}
+
 bool PlacementFits(const WindowPlacement& p) {
-  if (p.width < 64 || p.height < 64 || p.width > 16384 || p.height > 16384) return false;
+  if (!PlacementSizeUsable(p)) return false;
   // A strip along the top of the window, where the title bar is, must be on a display.
   const SDL_Rect titleBar{p.x, p.y, p.width, 32};
   const int displays = SDL_GetNumVideoDisplays();

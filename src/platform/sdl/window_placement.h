@@ -15,6 +15,8 @@ struct WindowPlacement {
 // Whether a remembered placement can be used as it is: a sane size, and its title bar on a screen
 // that is there now (a monitor unplugged since must not hide the window). Needs SDL's video.
 bool PlacementFits(const WindowPlacement& placement);
+// The first half of that, which needs nothing open: a size the window could be opened at.
+bool PlacementSizeUsable(const WindowPlacement& placement);
 
 // Follows the window's moves, resizes and fullscreen changes (call for every window event and
 // after a fullscreen change); `placement()` is what to remember at the end.
