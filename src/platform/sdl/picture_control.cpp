@@ -30,6 +30,11 @@ glm::ivec2 PictureControl::BeginScene(glm::ivec2 window) {
   return target_.Begin(window, settings_.samples, scale(), settings_.smooth);
 }
 
+void PictureControl::EndScene() {
+  target_.Finish();
+  if (software_) glFlush();
+}
+
 void PictureControl::Load() {
   settings_ = LoadGraphicsSettings(software_);
   adapt_ = settings_.automaticScale && !repeatable_;
