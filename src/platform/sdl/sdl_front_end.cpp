@@ -37,11 +37,24 @@ namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kReturnMemoryEvery = 120;  // frames
 
+bool Set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
 struct SdlVideo {
   bool ok = false;
   SdlVideo() {
     ApplyPhoneHints();
+    // The game reads keys, never typed text, so the X input method's compose table (thousands of
+    // sequences, parsed on every start: about 12 ms, most of opening the display) is not needed:
+    // Xlib reads the one XCOMPOSEFILE names, here none. Only for the opening (and not when the
+    // player has named one): a program started later, a browser for a link, gets the environment
+    // as it was. The threads already running (the saves' fold, the sounds being made) read none.
+    const bool skipCompose =
+        Set("DISPLAY") && !Set("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (skipCompose) unsetenv("XCOMPOSEFILE");
   }
   ~SdlVideo() {
     if (TTF_WasInit()) TTF_Quit();
@@ -86,6 +99,36 @@ SDL_Window* CreateWindow(const FrontEndOptions& options) {
                           options.width, options.height, flags);
 }
 
+// The text cache on the font asked for (or the default one); null, with a message, when there is
+// no usable font: the game then runs without text.
+std::unique_ptr<TextCache> OpenFont(const FrontEndOptions& options) {
+  const std::string fontPath = options.fontPath.empty() ? DefaultFontPath() : options.fontPath;
+  std::unique_ptr<TextCache> text;
+#ifdef __ANDROID__
+  const bool fontThere = true;  // assets are not files: opening the font says whether it is there
+#else
+  const bool fontThere = std::filesystem::exists(fontPath);
+#endif
+  if (fontThere) text = std::make_unique<TextCache>(fontPath);
+  if (!text || !text->available()) {
+    std::fprintf(stderr,
+                 "lanedash: font not usable: %s; install the package fonts-wqy-microhei or pass "
+                 "--font PATH (running without text)\n",
+                 fontPath.c_str());
+    text.reset();
+  }
+  return text;
+}
+
+// The size the window will most likely have: the remembered one (whether it still fits on a
+// screen is known once the display is open), else the one asked for.
+glm::ivec2 LikelyWindowSize(const FrontEndOptions& options) {
+  if (options.placement && PlacementSizeUsable(*options.placement) &&
+      !options.placement->fullscreen)
+    return {options.placement->width, options.placement->height};
+  return {options.width, options.height};
+}
+
 }  // namespace
 
 const char* DefaultFontPath() {
@@ -102,11 +145,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   // sees; only a driver asked for by name (SDL_VIDEODRIVER) may be one without a screen.
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   const bool driverRequested = requested && *requested;
-  const auto set = [](const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-  };
-  if (!driverRequested && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+  if (!driverRequested && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
     std::fprintf(stderr,
                  "lanedash: no display (DISPLAY and WAYLAND_DISPLAY are not set); run with "
                  "--headless to play without a window\n");
@@ -121,21 +160,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   // would wait for the loader too.
   GlDriverPreload preload;
 
-  const std::string fontPath = options.fontPath.empty() ? DefaultFontPath() : options.fontPath;
-  std::unique_ptr<TextCache> text;
-#ifdef __ANDROID__
-  const bool fontThere = true;  // assets are not files: opening the font says whether it is there
-#else
-  const bool fontThere = std::filesystem::exists(fontPath);
-#endif
-  if (fontThere) text = std::make_unique<TextCache>(fontPath);
-  if (!text || !text->available()) {
-    std::fprintf(stderr,
-                 "lanedash: font not usable: %s; install the package fonts-wqy-microhei or pass "
-                 "--font PATH (running without text)\n",
-                 fontPath.c_str());
-    text.reset();
-  }
+  std::unique_ptr<TextCache> text = OpenFont(options);
   StartupTimeline::Mark("font");
 
   // Audio is optional: without a device the game runs silently. The device opens on a thread
@@ -149,14 +174,10 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     ~AudioDetach() { engine.SetAudioBackend(nullptr); }
   } audioDetach{engine};
 
-  // The first frame is stepped at the size the window will most likely have: the remembered one
-  // (whether it still fits on a screen is known once the display is open), else the one asked
-  // for. A window that comes out another size is laid out again before it is drawn (the
-  // interface places itself by the size at drawing time), its texts then rendered as it draws.
-  const glm::ivec2 expected =
-      options.placement && PlacementSizeUsable(*options.placement) && !options.placement->fullscreen
-          ? glm::ivec2(options.placement->width, options.placement->height)
-          : glm::ivec2(options.width, options.height);
+  // The first frame is stepped at the size the window will most likely have. A window that comes
+  // out another size is laid out again before it is drawn (the interface places itself by the
+  // size at drawing time), its texts then rendered as it draws.
+  const glm::ivec2 expected = LikelyWindowSize(options);
   engine.SetScreenSize(expected.x, expected.y);
   {
     float dt = kFixedStep;
@@ -169,15 +190,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   preload.Wait();
   StartupTimeline::Mark("gl driver");
 
-  // The game reads keys, never typed text, so the X input method's compose table (thousands of
-  // sequences, parsed on every start: about 12 ms, most of opening the display) is not needed:
-  // Xlib reads the one XCOMPOSEFILE names, here none. Only for the opening (and not when the
-  // player has named one): a program started later, a browser for a link, gets the environment
-  // as it was. The threads already running (the saves' fold, the sounds being made) read none.
-  const bool skipCompose =
-      set("DISPLAY") && !set("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
   video.emplace();
-  if (skipCompose) unsetenv("XCOMPOSEFILE");
   if (!video->ok) {
     NoWindow("no display");
     return 1;
@@ -186,7 +199,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
     // A display was named (else we stopped above) but SDL could not reach it.
-    const char* display = set("DISPLAY") ? std::getenv("DISPLAY") : std::getenv("WAYLAND_DISPLAY");
+    const char* display = Set("DISPLAY") ? std::getenv("DISPLAY") : std::getenv("WAYLAND_DISPLAY");
     std::fprintf(stderr,
                  "lanedash: cannot reach the display %s; run with --headless to play without a "
                  "window\n",
