@@ -42,6 +42,7 @@ GlProgram::~GlProgram() {
 
 bool GlProgram::Build(std::string_view name, const char* vertexSource, const char* fragmentSource) {
   name_ = name;
+  ++builds_;
   const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
   const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
   if (!vs || !fs) {

@@ -20,8 +20,12 @@ class GlProgram {
   void Use() const { glUseProgram(program_); }
   GLint Uniform(const char* name);
   bool valid() const { return program_ != 0; }
+  // Programs built so far in the process (whether they linked or not): a frame that built one
+  // can hand the compiler's memory back after it (glReleaseShaderCompiler).
+  static int builds() { return builds_; }
 
  private:
+  static inline int builds_ = 0;
   GLuint program_ = 0;
   std::string name_;
   std::unordered_map<std::string, GLint> uniforms_;

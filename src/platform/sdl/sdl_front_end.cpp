@@ -19,6 +19,7 @@
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/frame_time_overlay.h"
 #include "platform/sdl/gl_driver_preload.h"
+#include "platform/sdl/gl_program.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/memory_policy.h"
 #include "platform/sdl/mixer_audio_backend.h"
@@ -271,6 +272,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     bool minimized = false;
     FrameTimeOverlay frameTimeOverlay;
     TextCache::Made firstFrameTexts;
+    int compilerReleasedAt = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 lastSwap = last;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -366,6 +368,13 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       }
       // What the first frame did not need is built once it is on screen.
       if (frame == 0) scene.Prepare();
+      // The compiler keeps a few MiB (its library of built-in functions, among others) for the
+      // next shader; programs are built in a few frames only, so after each of those it is let go
+      // (about 1.8 MiB of a run's peak on llvmpipe). A later build makes it again.
+      if (GlProgram::builds() != compilerReleasedAt) {
+        glReleaseShaderCompiler();
+        compilerReleasedAt = GlProgram::builds();
+      }
       if (!controllersStarted) startControllers();
       if (text) text->EndFrame();
       if (frame % kReturnMemoryEvery == kReturnMemoryEvery - 1) ReturnFreedMemory();
