@@ -172,6 +172,10 @@ int main(int argc, char** argv) {
   window.fixedStep = options.frames >= 0 || driver.playing();
   window.finalScreenshot = options.screenshot;
   window.stats = options.stats;
+  // Compiled shaders are kept beside the saves; a session without a file of saves keeps none.
+  if (!session.prefsPath().empty())
+    window.programFolder =
+        (std::filesystem::path(session.prefsPath()).parent_path() / "gl-programs").string();
   window.onBackground = [&session] { session.OnBackground(); };
   window.overlayText = [&session] { return session.OverlayText(); };
   // A player's own window comes back where it was; a given size, a counted run or a script keeps

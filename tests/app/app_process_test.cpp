@@ -619,4 +619,52 @@ TEST(AppWindow, TheFirstFramesTextsAreMadeBeforeTheWindow) {
   }
 }
 
+// Shader programs are kept beside the saves and loaded on the next start instead of compiled; the
+// picture is the same either way. A kept file that is damaged is compiled again and kept anew.
+TEST(AppWindow, ShadersKeptFromAnEarlierStartDrawTheSamePicture) {
+  const std::string& display = SharedDisplay().name();
+  if (display.empty()) GTEST_SKIP() << "no X display and no Xvfb to start one";
+  const fs::path dir = TempDir() / "kept-programs";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const auto start = [&](int n, Picture& picture) {
+    const fs::path shot = dir / ("shot-" + std::to_string(n) + ".png");
+    const Output run = RunGameWithOutput(
+        "--scene 'Main Menu' --size 450x800 --frames 20 --stats --prefs " +
+            Quote((dir / "saves.db").string()) + " --screenshot " + Quote(shot.string()),
+        WindowEnv(display));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(LoadPicture(shot, picture)) << shot;
+    int loaded = -1;
+    const std::size_t at = run.out.find("shader programs: ");
+    if (at != std::string::npos)
+      std::sscanf(run.out.c_str() + at, "shader programs: %d from kept binaries", &loaded);
+    return loaded;
+  };
+  const auto kept = [&] {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir / "gl-programs"))
+      files.push_back(entry.path());
+    return files;
+  };
+  Picture compiled, loaded, again;
+  EXPECT_EQ(start(1, compiled), 0);
+  if (!fs::exists(dir / "gl-programs")) GTEST_SKIP() << "this GL driver offers no program binaries";
+  const std::vector<fs::path> files = kept();
+  ASSERT_GE(files.size(), 2u);
+  EXPECT_EQ(start(2, loaded), static_cast<int>(files.size()));
+  EXPECT_EQ(loaded.rgb, compiled.rgb);
+
+  std::fstream damaged(files.front(), std::ios::binary | std::ios::in | std::ios::out);
+  damaged.seekg(-1, std::ios::end);
+  const char last = static_cast<char>(damaged.get());
+  damaged.seekp(-1, std::ios::end);
+  damaged.put(static_cast<char>(last ^ 0x5a));
+  damaged.close();
+  EXPECT_EQ(start(3, again), static_cast<int>(files.size()) - 1);
+  EXPECT_EQ(again.rgb, compiled.rgb);
+  EXPECT_EQ(start(4, again), static_cast<int>(files.size())) << "the damaged one was kept anew";
+  EXPECT_EQ(kept().size(), files.size());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "platform/sdl/program_binaries.h"
 
 namespace ld::sdl {
 namespace {
@@ -43,6 +44,12 @@ GlProgram::~GlProgram() {
 bool GlProgram::Build(std::string_view name, const char* vertexSource, const char* fragmentSource) {
   name_ = name;
   ++builds_;
+  if (binaries_ && binaries_->enabled()) {
+    program_ = glCreateProgram();
+    if (binaries_->Load(program_, vertexSource, fragmentSource)) return true;
+    glDeleteProgram(program_);
+    program_ = 0;
+  }
   const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
   const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
   if (!vs || !fs) {
@@ -56,6 +63,8 @@ bool GlProgram::Build(std::string_view name, const char* vertexSource, const cha
   glBindAttribLocation(program_, 0, "aPosition");
   glBindAttribLocation(program_, 1, "aNormal");
   glBindAttribLocation(program_, 2, "aUv");
+  if (binaries_ && binaries_->enabled())
+    glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(program_);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -68,6 +77,7 @@ bool GlProgram::Build(std::string_view name, const char* vertexSource, const cha
     program_ = 0;
     return false;
   }
+  if (binaries_) binaries_->Store(program_, vertexSource, fragmentSource);
   return true;
 }
 

@@ -8,6 +8,8 @@
 
 namespace ld::sdl {
 
+class ProgramBinaries;
+
 class GlProgram {
  public:
   GlProgram() = default;
@@ -15,7 +17,8 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  // Compiles and links; on failure logs the driver's message under "Renderer" and returns false.
+  // Compiles and links (or loads the binary kept from an earlier start, see SetBinaries); on
+  // failure logs the driver's message under "Renderer" and returns false.
   bool Build(std::string_view name, const char* vertexSource, const char* fragmentSource);
   void Use() const { glUseProgram(program_); }
   GLint Uniform(const char* name);
@@ -23,9 +26,13 @@ class GlProgram {
   // Programs built so far in the process (whether they linked or not): a frame that built one
   // can hand the compiler's memory back after it (glReleaseShaderCompiler).
   static int builds() { return builds_; }
+  // Where built programs are kept and looked for (null: nowhere); the window's session sets it
+  // while its GL context lives.
+  static void SetBinaries(ProgramBinaries* binaries) { binaries_ = binaries; }
 
  private:
   static inline int builds_ = 0;
+  static inline ProgramBinaries* binaries_ = nullptr;
   GLuint program_ = 0;
   std::string name_;
   std::unordered_map<std::string, GLint> uniforms_;

@@ -25,6 +25,7 @@
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/phone_hints.h"
 #include "platform/sdl/picture_control.h"
+#include "platform/sdl/program_binaries.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screenshot_writer.h"
 #include "platform/sdl/sdl_subsystem_lock.h"
@@ -225,6 +226,11 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
 
   {
     // The GL objects must go before the context: keep them in this scope.
+    ProgramBinaries binaries(options.programFolder);
+    GlProgram::SetBinaries(&binaries);
+    struct BinariesUnset {
+      ~BinariesUnset() { GlProgram::SetBinaries(nullptr); }
+    } binariesUnset;
     struct TextTexturesFree {
       TextCache* text;
       ~TextTexturesFree() {
@@ -387,10 +393,10 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     if (options.stats) {
       std::printf(
           "stats: %dx%d pixels, %s\n%sstats: first frame texts: %d made before the window, "
-          "%d while drawing\n",
+          "%d while drawing\nstats: shader programs: %d from kept binaries\n",
           engine.screenSize().x, engine.screenSize().y,
           reinterpret_cast<const char*>(glGetString(GL_RENDERER)), stats.Report().c_str(),
-          firstFrameTexts.prepared, firstFrameTexts.whileDrawing);
+          firstFrameTexts.prepared, firstFrameTexts.whileDrawing, binaries.loaded());
       std::fflush(stdout);
     }
     return exitCode;

@@ -28,6 +28,8 @@ struct FrontEndOptions {
   // placement at the end, to remember it.
   std::optional<WindowPlacement> placement;
   std::function<void(const WindowPlacement&)> onPlacement;
+  // Where compiled shader programs are kept between starts (empty: compiled on every start).
+  std::string programFolder;
   // Print the session's frame figures at the end (frame times, draw calls, start-up, memory).
   bool stats = false;
 };
