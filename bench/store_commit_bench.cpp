@@ -69,23 +69,44 @@ class LockHolder {
   bool held_ = false;
 };
 
+// A fresh folder for one benchmark's saves, with the store's log quiet; both undone at its end,
+// a skipped one's too.
+struct ScratchSaves {
+  fs::path dir;
+  explicit ScratchSaves(const std::string& name)
+      : dir(fs::temp_directory_path() / (name + std::to_string(::getpid()))) {
+    ld::prefs::SetLogHandler([](std::string_view) {});
+    fs::remove_all(dir);
+  }
+  ~ScratchSaves() {
+    fs::remove_all(dir);
+    ld::prefs::SetLogHandler({});
+  }
+  ScratchSaves(const ScratchSaves&) = delete;
+  ScratchSaves& operator=(const ScratchSaves&) = delete;
+};
+
+// With `locked`, another process holding the file's write lock; false, the benchmark skipped, when
+// it could not take it.
+bool HoldLockIfAsked(bool locked, const fs::path& file, benchmark::State& state,
+                     std::unique_ptr<LockHolder>& holder) {
+  if (!locked) return true;
+  holder = std::make_unique<LockHolder>(file);
+  if (holder->held()) return true;
+  state.SkipWithError("could not take the lock in another process");
+  return false;
+}
+
 void BM_Commit(benchmark::State& state) {
   const bool locked = state.range(0) != 0;
   const int keys = static_cast<int>(state.range(1));
-  ld::prefs::SetLogHandler([](std::string_view) {});
-  const fs::path dir =
-      fs::temp_directory_path() / ("lanedash-commit-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const ScratchSaves scratch("lanedash-commit-");
   {
-    ld::prefs::SqliteStore store(dir / "prefs.db");
+    ld::prefs::SqliteStore store(scratch.dir / "prefs.db");
     store.SetInt("GP", 0);
     store.Commit();
     std::unique_ptr<LockHolder> holder;
-    if (locked) holder = std::make_unique<LockHolder>(dir / "prefs.db");
-    if (holder && !holder->held()) {
-      state.SkipWithError("could not take the lock in another process");
-      return;
-    }
+    if (!HoldLockIfAsked(locked, scratch.dir / "prefs.db", state, holder)) return;
     std::int32_t n = 0;
     for (auto _ : state) {
       for (int k = 0; k < keys; ++k) store.SetInt("Key" + std::to_string(k), ++n);
@@ -101,8 +122,6 @@ void BM_Commit(benchmark::State& state) {
     state.counters["put off"] = benchmark::Counter(static_cast<double>(store.deferredCommits()),
                                                    benchmark::Counter::kAvgIterations);
   }
-  fs::remove_all(dir);
-  ld::prefs::SetLogHandler({});
 }
 BENCHMARK(BM_Commit)
     ->ArgNames({"locked", "keys"})
@@ -115,21 +134,15 @@ BENCHMARK(BM_Commit)
 void BM_RunOfFrames(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const bool locked = state.range(0) != 0;
-  ld::prefs::SetLogHandler([](std::string_view) {});
-  const fs::path dir = fs::temp_directory_path() / ("lanedash-run-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const ScratchSaves scratch("lanedash-run-");
   constexpr int kFrames = 120, kSummaryFrame = 60;
   constexpr auto kFrame = std::chrono::microseconds(16667);
   double worst = 0.0, summary = 0.0, after = 0.0, total = 0.0;
   long frames = 0, slow = 0, folds = 0, waits = 0;
   {
-    ld::prefs::SqliteStore store(dir / "prefs.db");
+    ld::prefs::SqliteStore store(scratch.dir / "prefs.db");
     std::unique_ptr<LockHolder> holder;
-    if (locked) holder = std::make_unique<LockHolder>(dir / "prefs.db");
-    if (holder && !holder->held()) {
-      state.SkipWithError("could not take the lock in another process");
-      return;
-    }
+    if (!HoldLockIfAsked(locked, scratch.dir / "prefs.db", state, holder)) return;
     std::int32_t n = 0;
     for (auto _ : state) {
       auto next = Clock::now();
@@ -161,8 +174,6 @@ void BM_RunOfFrames(benchmark::State& state) {
   state.counters["frames over 1 ms"] = static_cast<double>(slow);
   state.counters["folds"] = static_cast<double>(folds) / runs;
   state.counters["put off"] = static_cast<double>(waits);
-  fs::remove_all(dir);
-  ld::prefs::SetLogHandler({});
 }
 BENCHMARK(BM_RunOfFrames)
     ->ArgName("locked")

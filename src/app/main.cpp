@@ -114,10 +114,9 @@ int main(int argc, char** argv) {
   ld::sdl::StartupTimeline::Mark("saves");
 #endif
   // Every run is recorded, to be watched again; a session without a file of saves keeps none.
+  const auto savesFolder = session.savesFolder();
   const std::filesystem::path lastRun =
-      session.prefsPath().empty() ? std::filesystem::path()
-                                  : std::filesystem::path(session.prefsPath()).parent_path() /
-                                        ld::RunReplays::kLastRunFileName;
+      savesFolder ? *savesFolder / ld::RunReplays::kLastRunFileName : std::filesystem::path();
   ld::RunReplays replays(session.engine(), session.store(), lastRun);
   if (watchRun) {
     std::string error;
@@ -173,9 +172,7 @@ int main(int argc, char** argv) {
   window.finalScreenshot = options.screenshot;
   window.stats = options.stats;
   // Compiled shaders are kept beside the saves; a session without a file of saves keeps none.
-  if (!session.prefsPath().empty())
-    window.programFolder =
-        (std::filesystem::path(session.prefsPath()).parent_path() / "gl-programs").string();
+  if (savesFolder) window.programFolder = (*savesFolder / "gl-programs").string();
   window.onBackground = [&session] { session.OnBackground(); };
   window.overlayText = [&session] { return session.OverlayText(); };
   // A player's own window comes back where it was; a given size, a counted run or a script keeps

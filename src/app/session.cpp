@@ -78,9 +78,8 @@ Session::Session(const SessionOptions& options) {
   engine_->SetScreenSize(options.screenWidth, options.screenHeight);
   // Developer screenshots go beside the saved progress, so a session on a folder of its own
   // (--prefs) keeps them there too.
-  if (!prefsPath_.empty())
-    engine_->hooks().screenshotFolder =
-        (std::filesystem::path(prefsPath_).parent_path() / "screenshots").string();
+  if (const auto folder = savesFolder())
+    engine_->hooks().screenshotFolder = (*folder / "screenshots").string();
   engine_->AddEndOfFrameHook([this] {
     services::TickHost(engine_->time().unscaledDeltaTime);
     if (clock_) clock_->Advance(engine_->time().unscaledDeltaTime);

@@ -4,6 +4,7 @@
 // the host activity, the games service and analytics, and the game's sound clips.
 // main() and the tests build one of these; the front end (window or headless) then runs it.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,12 @@ class Session {
   engine::Engine& engine() { return *engine_; }
   prefs::Store& store() { return *store_; }
   const std::string& prefsPath() const { return prefsPath_; }
+  // The folder of the preferences file, where what goes beside the saves is kept (screenshots,
+  // the last run, compiled shaders); none for saves kept in memory.
+  std::optional<std::filesystem::path> savesFolder() const {
+    if (prefsPath_.empty()) return std::nullopt;
+    return std::filesystem::path(prefsPath_).parent_path();
+  }
   services::DesktopHost& host() { return *host_; }
   // What the front end shows over the game while the host stands in for an advert; empty if none.
   std::string OverlayText() const;

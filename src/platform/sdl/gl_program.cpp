@@ -43,13 +43,13 @@ GlProgram::~GlProgram() {
 
 bool GlProgram::Build(std::string_view name, const char* vertexSource, const char* fragmentSource) {
   name_ = name;
-  ++builds_;
   if (binaries_ && binaries_->enabled()) {
     program_ = glCreateProgram();
     if (binaries_->Load(program_, vertexSource, fragmentSource)) return true;
     glDeleteProgram(program_);
     program_ = 0;
   }
+  ++compiles_;
   const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
   const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
   if (!vs || !fs) {

@@ -23,15 +23,16 @@ class GlProgram {
   void Use() const { glUseProgram(program_); }
   GLint Uniform(const char* name);
   bool valid() const { return program_ != 0; }
-  // Programs built so far in the process (whether they linked or not): a frame that built one
-  // can hand the compiler's memory back after it (glReleaseShaderCompiler).
-  static int builds() { return builds_; }
+  // Programs compiled so far in the process (whether they linked or not; a kept binary loaded is
+  // not one): a frame that compiled one can hand the compiler's memory back after it
+  // (glReleaseShaderCompiler).
+  static int compiles() { return compiles_; }
   // Where built programs are kept and looked for (null: nowhere); the window's session sets it
   // while its GL context lives.
   static void SetBinaries(ProgramBinaries* binaries) { binaries_ = binaries; }
 
  private:
-  static inline int builds_ = 0;
+  static inline int compiles_ = 0;
   static inline ProgramBinaries* binaries_ = nullptr;
   GLuint program_ = 0;
   std::string name_;

@@ -375,11 +375,11 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       // What the first frame did not need is built once it is on screen.
       if (frame == 0) scene.Prepare();
       // The compiler keeps a few MiB (its library of built-in functions, among others) for the
-      // next shader; programs are built in a few frames only, so after each of those it is let go
-      // (about 1.8 MiB of a run's peak on llvmpipe). A later build makes it again.
-      if (GlProgram::builds() != compilerReleasedAt) {
+      // next shader; programs are compiled in a few frames only, so after each of those it is let
+      // go (about 1.8 MiB of a run's peak on llvmpipe). A later compile makes it again.
+      if (GlProgram::compiles() != compilerReleasedAt) {
         glReleaseShaderCompiler();
-        compilerReleasedAt = GlProgram::builds();
+        compilerReleasedAt = GlProgram::compiles();
       }
       if (!controllersStarted) startControllers();
       if (text) text->EndFrame();
