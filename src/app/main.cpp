@@ -1,5 +1,6 @@
 // Lane Dash: parses the command line and runs a session in a window or headless.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,7 +10,9 @@
 #include "app/command_line.h"
 #include "app/run_summary.h"
 #include "app/session.h"
+#include "app/system_locales.h"
 #include "app/window_memory.h"
+#include "core/game_settings.h"
 #include "core/input_script.h"
 #include "core/run_recording.h"
 #include "core/run_replays.h"
@@ -18,6 +21,7 @@
 #include "platform/sdl/android_host.h"
 #include "platform/sdl/graphics_settings.h"
 #include "platform/sdl/memory_policy.h"
+#include "platform/sdl/preferred_locales.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_pref_folder.h"
 #include "platform/sdl/startup_timeline.h"
@@ -104,6 +108,15 @@ int main(int argc, char** argv) {
 #ifdef LD_HAVE_SDL
   if (phoneHost) ld::services::SetCurrentHost(phoneHost.get());
 #endif
+    // A first start speaks the system's language; after that the setting stays as the player left
+    // it.
+#ifdef LD_HAVE_SDL
+  const std::vector<std::string> platformLocales = ld::sdl::PreferredLocales();
+#else
+  const std::vector<std::string> platformLocales;
+#endif
+  ld::GameSettings::ChooseLanguageOnFirstStart(
+      ld::app::SystemLocales([](const char* name) { return std::getenv(name); }, platformLocales));
   if (!session.Start(options.scene)) {
     std::fprintf(stderr, "lanedash: unknown scene '%s'\n%s", options.scene.c_str(),
                  ld::app::Usage().c_str());

@@ -7,9 +7,11 @@
 //   "ColourSafePalette" 1: trains and word tiles in colours and patterns told apart without red
 //                       and green
 //   "LargeText"         1: the interface's texts a quarter larger
-//   "Language"          0: the texts as they were written (中文 where the game has them), 1:
-//   English
+//   "Language"          0: 中文, 1: English; a first start picks it from the system's locale
+//                       (ChooseLanguageOnFirstStart), and it stays as chosen after that
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ld {
 
@@ -31,6 +33,13 @@ struct GameSettings {
   static int language();
   static void SetLanguage(int language);
   static constexpr int kLanguages = 2;
+  // The language for a locale name ("zh_CN.UTF-8", "zh-Hant", "en_GB"): Chinese for zh, English
+  // for anything else.
+  static int LanguageForLocale(std::string_view locale);
+  // On a first start (no language stored) stores the language of the first locale named, in the
+  // system's order of preference; "C", "POSIX" and empty names say nothing and are passed over,
+  // and with none left the game speaks English. A stored language is kept as it is.
+  static void ChooseLanguageOnFirstStart(const std::vector<std::string>& locales);
 };
 
 }  // namespace ld

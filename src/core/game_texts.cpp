@@ -8,12 +8,12 @@ namespace ld {
 namespace {
 
 struct Row {
-  std::string_view written;
+  std::string_view chinese;
   std::string_view english;
 };
 
 constexpr std::array<Row, static_cast<std::size_t>(TextId::Count)> kTable = {{
-#define LD_TEXT_ROW(id, written, english) {written, english},
+#define LD_TEXT_ROW(id, chinese, english) {chinese, english},
     LD_GAME_TEXTS(LD_TEXT_ROW)
 #undef LD_TEXT_ROW
 }};
@@ -23,7 +23,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::Count)> kTable = {{
 std::string_view Texts::In(TextId id, int language) {
   const auto i = static_cast<std::size_t>(id);
   if (i >= kTable.size()) return {};
-  return language == kEnglish ? kTable[i].english : kTable[i].written;
+  return language == kEnglish ? kTable[i].english : kTable[i].chinese;
 }
 
 std::string Texts::Fill(std::string_view text, std::string_view value) {

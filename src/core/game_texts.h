@@ -1,142 +1,139 @@
 #pragma once
-// Every text the player reads, in one table with a column per language: the first column is the
-// game's texts as they were written (中文 where the game speaks it, the default), the second is
-// English. Scenes and components ask for a text by its id and get it in the saved language
-// (GameSettings "Language"). A text with a number in it holds "{}" where the number goes (Format).
+// Every text the player reads, in one table with a column per language: 中文 and English, each
+// whole (every entry in that language, names and numbers aside). Scenes and components ask for a
+// text by its id and get it in the saved language (GameSettings "Language"). A text with a number
+// in it holds "{}" where the number goes (Format). What the game's logic reads (the missions'
+// checks, stored keys, events) never comes from here, so nothing depends on the shown language.
 #include <string>
 #include <string_view>
 
 namespace ld {
 
-// X(id, written, english)
-#define LD_GAME_TEXTS(X)                                                                         \
-  X(SettingOn, "ON", "ON")                                                                       \
-  X(SettingOff, "OFF", "OFF")                                                                    \
-  X(LanguageName, "中文", "English")                                                             \
-  X(SettingFullscreen, "FULLSCREEN", "FULLSCREEN")                                               \
-  X(SettingRisingPace, "RISING PACE", "RISING PACE")                                             \
-  X(SettingReducedMotion, "REDUCED MOTION", "REDUCED MOTION")                                    \
-  X(SettingColourSafe, "COLOUR-SAFE", "COLOUR-SAFE")                                             \
-  X(SettingLargeText, "LARGER TEXT", "LARGER TEXT")                                              \
-  X(SettingLanguage, "LANGUAGE", "LANGUAGE")                                                     \
-  X(WatchLastRun, "WATCH LAST RUN", "WATCH LAST RUN")                                            \
-  X(ReplayMark, "● REPLAY", "● REPLAY")                                                          \
-  X(ReplaySkipHint, "tap to skip", "tap to skip")                                                \
-  X(HudScore, "SCORE", "SCORE")                                                                  \
-  X(HudTotal, "TOTAL", "TOTAL")                                                                  \
-  X(TapToStart, "TAP TO START", "TAP TO START")                                                  \
-  X(TapHint, "swipe to change lanes, jump and roll", "swipe to change lanes, jump and roll")     \
-  X(GetReady, "GET READY", "GET READY")                                                          \
-  X(GameOver, "GAME OVER", "GAME OVER")                                                          \
-  X(FinalScore, "FINAL SCORE", "FINAL SCORE")                                                    \
-  X(Coins, "COINS", "COINS")                                                                     \
-  X(Gems, "GEMS", "GEMS")                                                                        \
-  X(DoubleGems, "DOUBLE GEMS", "DOUBLE GEMS")                                                    \
-  X(DoubleGemsHint, "watch a short ad", "watch a short ad")                                      \
-  X(Restart, "RESTART", "RESTART")                                                               \
-  X(MainMenu, "MAIN MENU", "MAIN MENU")                                                          \
-  X(Settings, "SETTINGS", "SETTINGS")                                                            \
-  X(Start, "开始", "START")                                                                      \
-  X(Upgrades, "UPGRADES", "UPGRADES")                                                            \
-  X(Characters, "CHARACTERS", "CHARACTERS")                                                      \
-  X(Missions, "MISSIONS", "MISSIONS")                                                            \
-  X(Leaderboard, "LEADERBOARD", "LEADERBOARD")                                                   \
-  X(RateUs, "RATE US", "RATE US")                                                                \
-  X(MoreGames, "MORE GAMES", "MORE GAMES")                                                       \
-  X(Back, "BACK", "BACK")                                                                        \
-  X(Music, "MUSIC", "MUSIC")                                                                     \
-  X(MusicVolume, "MUSIC VOLUME", "MUSIC VOLUME")                                                 \
-  X(EffectsVolume, "EFFECTS VOLUME", "EFFECTS VOLUME")                                           \
-  X(MusicOn, "音乐 开", "MUSIC ON")                                                              \
-  X(MusicOff, "音乐 关", "MUSIC OFF")                                                            \
-  X(DailyWordTitle, "DAILY WORD  +500", "DAILY WORD  +500")                                      \
-  X(WordComplete, "WORD COMPLETE!", "WORD COMPLETE!")                                            \
-  X(NextWordIn, "NEXT WORD IN", "NEXT WORD IN")                                                  \
-  X(GemShop, "GEM SHOP", "GEM SHOP")                                                             \
-  X(ShopNeedMoreGems, "NOT ENOUGH GEMS", "NOT ENOUGH GEMS")                                      \
-  X(ShopHowToEarn, "Gems are earned in runs:", "Gems are earned in runs:")                       \
-  X(ShopGemsOnTrack, "Pick up gems", "Pick up gems")                                             \
-  X(ShopGemsOnTrackHint, "They lie along the track in every run.",                               \
-    "They lie along the track in every run.")                                                    \
-  X(ShopDailyWord, "Spell the daily word", "Spell the daily word")                               \
-  X(ShopDailyWordHint, "Collect its letters on the track.", "Collect its letters on the track.") \
-  X(ShopDoubleGems, "Double a run's gems", "Double a run's gems")                                \
-  X(ShopDoubleGemsHint, "After a run, watch a short ad.", "After a run, watch a short ad.")      \
-  X(ShopRunForGems, "RUN FOR GEMS", "RUN FOR GEMS")                                              \
-  X(GameTitle, "Lane Dash", "Lane Dash")                                                         \
-  X(DeveloperCorner, "dev", "dev")                                                               \
-  X(MusicOnToggled, "MUSIC ON", "MUSIC ON")                                                      \
-  X(MusicOffToggled, "MUSIC OFF", "MUSIC OFF")                                                   \
-  X(Paused, "PAUSED", "PAUSED")                                                                  \
-  X(PausedHint, "the run waits for you", "the run waits for you")                                \
-  X(Resume, "RESUME", "RESUME")                                                                  \
-  X(GemsDoubled, "GEMS DOUBLED", "GEMS DOUBLED")                                                 \
-  X(PopupScore, "Score\n", "Score\n")                                                            \
-  X(Objectives, "OBJECTIVES", "OBJECTIVES")                                                      \
-  X(ObjectiveCoins, "单次跑酷收集 {} 金币", "Collect {} coins in a run")                         \
-  X(ObjectiveGems, "单次跑酷收集 {} 宝石", "Collect {} gems in a run")                           \
-  X(ObjectiveMeters, "单次跑酷距离达到 {} 米", "Run {} m in a run")                              \
-  X(ObjectiveScore, "单次跑酷成绩达到 {} 分数", "Score {} points in a run")                      \
-  X(ObjectiveMagnets, "单次跑酷捡起 {} 次磁铁道具", "Take {} magnets in a run")                  \
-  X(ObjectiveFlights, "单次跑酷捡起 {} 次飞行道具", "Take {} flights in a run")                  \
-  X(ObjectiveBoosters, "单次跑酷捡起 {} 次分数加速器", "Take {} 2x boosters in a run")           \
-  X(MissionCoins, "Collect {} Coins", "Collect {} coins")                                        \
-  X(MissionScore, "Score {} Points", "Score {} points")                                          \
-  X(MissionJumps, "Jump {} Times", "Jump {} times")                                              \
-  X(MissionRolls, "Slide {} Times", "Roll {} times")                                             \
-  X(MissionMagnets, "Pick Up {} Coin Magnets", "Take {} coin magnets")                           \
-  X(MissionJetPacks, "Pick Up {} JetPack Magnets", "Take {} jetpacks")                           \
-  X(MissionMultipliers, "Pick Up {} 2x Magnets", "Take {} 2x boosters")                          \
-  X(MissionsNow, "NOW", "NOW")                                                                   \
-  X(MissionsComingUp, "COMING UP", "COMING UP")                                                  \
-  X(SaveRetrying, "Progress cannot be saved right now; retrying",                                \
-    "Progress cannot be saved right now; retrying")                                              \
-  X(SaveSecondCopy, "Another copy is running: progress is not saved",                            \
-    "Another copy is running: progress is not saved")                                            \
-  X(SaveNotSaving, "Progress cannot be saved (see the log)",                                     \
-    "Progress cannot be saved (see the log)")                                                    \
-  X(Advert, "Advert", "Advert")                                                                  \
-  X(Outfits, "OUTFITS", "OUTFITS")                                                               \
-  X(SignInTitle, "SIGN IN?", "SIGN IN?")                                                         \
-  X(SignInQuestion, "Sign in to the games service to see your best runs on the leaderboard.",    \
-    "Sign in to the games service to see your best runs on the leaderboard.")                    \
-  X(SignIn, "SIGN IN", "SIGN IN")                                                                \
-  X(NotNow, "NOT NOW", "NOT NOW")                                                                \
-  X(ExitTitle, "LEAVING?", "LEAVING?")                                                           \
-  X(ExitHint, "Your progress is saved.", "Your progress is saved.")                              \
-  X(Quit, "QUIT", "QUIT")                                                                        \
-  X(PlayOn, "PLAY ON", "PLAY ON")                                                                \
-  X(LeaderboardDay, "DAY", "DAY")                                                                \
-  X(LeaderboardEmpty,                                                                            \
-    "No runs yet.\nYour best run is posted here each time you come back to the menu.",           \
-    "No runs yet.\nYour best run is posted here each time you come back to the menu.")           \
-  X(SignOut, "SIGN OUT", "SIGN OUT")                                                             \
-  X(UpgradeMagnet, "MAGNET", "MAGNET")                                                           \
-  X(UpgradeMagnetHint, "pulls the coins in", "pulls the coins in")                               \
-  X(UpgradeFlights, "FLIGHTS", "FLIGHTS")                                                        \
-  X(UpgradeFlightsHint, "all three rides", "all three rides")                                    \
-  X(UpgradeMultiplier, "2X COINS", "2X COINS")                                                   \
-  X(UpgradeMultiplierHint, "each coin counts twice", "each coin counts twice")                   \
-  X(UpgradeLevel, "LEVEL   +5 s each", "LEVEL   +5 s each")                                      \
-  X(Buy, "BUY", "BUY")                                                                           \
-  X(NotEnoughCoins, "NOT ENOUGH COINS", "NOT ENOUGH COINS")                                      \
-  X(NotEnoughCoinsHint, "collect more on your runs", "collect more on your runs")                \
-  X(SampleBeep, "Beep", "Beep")                                                                  \
+// X(id, chinese, english)
+#define LD_GAME_TEXTS(X)                                                                        \
+  X(SettingOn, "开", "ON")                                                                      \
+  X(SettingOff, "关", "OFF")                                                                    \
+  X(LanguageName, "中文", "English")                                                            \
+  X(SettingFullscreen, "全屏", "FULLSCREEN")                                                    \
+  X(SettingRisingPace, "逐渐加速", "RISING PACE")                                               \
+  X(SettingReducedMotion, "减少动态", "REDUCED MOTION")                                         \
+  X(SettingColourSafe, "色盲友好", "COLOUR-SAFE")                                               \
+  X(SettingLargeText, "大字体", "LARGER TEXT")                                                  \
+  X(SettingLanguage, "语言", "LANGUAGE")                                                        \
+  X(WatchLastRun, "观看上一局", "WATCH LAST RUN")                                               \
+  X(ReplayMark, "● 回放", "● REPLAY")                                                           \
+  X(ReplaySkipHint, "点击跳过", "tap to skip")                                                  \
+  X(HudScore, "分数", "SCORE")                                                                  \
+  X(HudTotal, "总计", "TOTAL")                                                                  \
+  X(TapToStart, "点击开始", "TAP TO START")                                                     \
+  X(TapHint, "滑动屏幕换道、跳跃和翻滚", "swipe to change lanes, jump and roll")                \
+  X(GetReady, "准备", "GET READY")                                                              \
+  X(GameOver, "游戏结束", "GAME OVER")                                                          \
+  X(FinalScore, "最终得分", "FINAL SCORE")                                                      \
+  X(Coins, "金币", "COINS")                                                                     \
+  X(Gems, "宝石", "GEMS")                                                                       \
+  X(DoubleGems, "宝石翻倍", "DOUBLE GEMS")                                                      \
+  X(DoubleGemsHint, "观看一段短广告", "watch a short ad")                                       \
+  X(Restart, "重新开始", "RESTART")                                                             \
+  X(MainMenu, "主菜单", "MAIN MENU")                                                            \
+  X(Settings, "设置", "SETTINGS")                                                               \
+  X(Start, "开始", "START")                                                                     \
+  X(Upgrades, "升级", "UPGRADES")                                                               \
+  X(Characters, "角色", "CHARACTERS")                                                           \
+  X(Missions, "任务", "MISSIONS")                                                               \
+  X(Leaderboard, "排行榜", "LEADERBOARD")                                                       \
+  X(RateUs, "评价我们", "RATE US")                                                              \
+  X(MoreGames, "更多游戏", "MORE GAMES")                                                        \
+  X(Back, "返回", "BACK")                                                                       \
+  X(Music, "音乐", "MUSIC")                                                                     \
+  X(MusicVolume, "音乐音量", "MUSIC VOLUME")                                                    \
+  X(EffectsVolume, "音效音量", "EFFECTS VOLUME")                                                \
+  X(MusicOn, "音乐 开", "MUSIC ON")                                                             \
+  X(MusicOff, "音乐 关", "MUSIC OFF")                                                           \
+  X(DailyWordTitle, "每日单词  +500", "DAILY WORD  +500")                                       \
+  X(WordComplete, "单词完成！", "WORD COMPLETE!")                                               \
+  X(NextWordIn, "下一个单词", "NEXT WORD IN")                                                   \
+  X(GemShop, "宝石商店", "GEM SHOP")                                                            \
+  X(ShopNeedMoreGems, "宝石不足", "NOT ENOUGH GEMS")                                            \
+  X(ShopHowToEarn, "在跑酷中赚取宝石：", "Gems are earned in runs:")                            \
+  X(ShopGemsOnTrack, "捡起宝石", "Pick up gems")                                                \
+  X(ShopGemsOnTrackHint, "每一局的赛道上都有宝石。", "They lie along the track in every run.")  \
+  X(ShopDailyWord, "拼出每日单词", "Spell the daily word")                                      \
+  X(ShopDailyWordHint, "在赛道上收集它的字母。", "Collect its letters on the track.")           \
+  X(ShopDoubleGems, "一局宝石翻倍", "Double a run's gems")                                      \
+  X(ShopDoubleGemsHint, "一局结束后，观看一段短广告。", "After a run, watch a short ad.")       \
+  X(ShopRunForGems, "去跑酷赚宝石", "RUN FOR GEMS")                                             \
+  X(GameTitle, "Lane Dash", "Lane Dash")                                                        \
+  X(DeveloperCorner, "开发", "dev")                                                             \
+  X(MusicOnToggled, "音乐 开", "MUSIC ON")                                                      \
+  X(MusicOffToggled, "音乐 关", "MUSIC OFF")                                                    \
+  X(Paused, "已暂停", "PAUSED")                                                                 \
+  X(PausedHint, "跑酷在等你", "the run waits for you")                                          \
+  X(Resume, "继续", "RESUME")                                                                   \
+  X(GemsDoubled, "宝石已翻倍", "GEMS DOUBLED")                                                  \
+  X(PopupScore, "分数\n", "Score\n")                                                            \
+  X(Objectives, "目标", "OBJECTIVES")                                                           \
+  X(ObjectiveCoins, "单次跑酷收集 {} 金币", "Collect {} coins in a run")                        \
+  X(ObjectiveGems, "单次跑酷收集 {} 宝石", "Collect {} gems in a run")                          \
+  X(ObjectiveMeters, "单次跑酷距离达到 {} 米", "Run {} m in a run")                             \
+  X(ObjectiveScore, "单次跑酷成绩达到 {} 分数", "Score {} points in a run")                     \
+  X(ObjectiveMagnets, "单次跑酷捡起 {} 次磁铁道具", "Take {} magnets in a run")                 \
+  X(ObjectiveFlights, "单次跑酷捡起 {} 次飞行道具", "Take {} flights in a run")                 \
+  X(ObjectiveBoosters, "单次跑酷捡起 {} 次分数加速器", "Take {} 2x boosters in a run")          \
+  X(MissionCoins, "收集 {} 金币", "Collect {} coins")                                           \
+  X(MissionScore, "获得 {} 分", "Score {} points")                                              \
+  X(MissionJumps, "跳跃 {} 次", "Jump {} times")                                                \
+  X(MissionRolls, "翻滚 {} 次", "Roll {} times")                                                \
+  X(MissionMagnets, "捡起 {} 个金币磁铁", "Take {} coin magnets")                               \
+  X(MissionJetPacks, "捡起 {} 个喷气背包", "Take {} jetpacks")                                  \
+  X(MissionMultipliers, "捡起 {} 个双倍道具", "Take {} 2x boosters")                            \
+  X(MissionsNow, "当前", "NOW")                                                                 \
+  X(MissionsComingUp, "即将到来", "COMING UP")                                                  \
+  X(SaveRetrying, "暂时无法保存进度，正在重试", "Progress cannot be saved right now; retrying") \
+  X(SaveSecondCopy, "另一个游戏正在运行：进度不会保存",                                         \
+    "Another copy is running: progress is not saved")                                           \
+  X(SaveNotSaving, "无法保存进度（详见日志）", "Progress cannot be saved (see the log)")        \
+  X(Advert, "广告", "Advert")                                                                   \
+  X(Outfits, "服装", "OUTFITS")                                                                 \
+  X(SignInTitle, "登录？", "SIGN IN?")                                                          \
+  X(SignInQuestion, "登录游戏服务，在排行榜上查看你的最佳成绩。",                               \
+    "Sign in to the games service to see your best runs on the leaderboard.")                   \
+  X(SignIn, "登录", "SIGN IN")                                                                  \
+  X(NotNow, "以后再说", "NOT NOW")                                                              \
+  X(ExitTitle, "要离开吗？", "LEAVING?")                                                        \
+  X(ExitHint, "你的进度已保存。", "Your progress is saved.")                                    \
+  X(Quit, "退出", "QUIT")                                                                       \
+  X(PlayOn, "继续玩", "PLAY ON")                                                                \
+  X(LeaderboardDay, "日期", "DAY")                                                              \
+  X(LeaderboardEmpty, "还没有成绩。\n每次回到菜单时，你的最佳成绩会发布在这里。",               \
+    "No runs yet.\nYour best run is posted here each time you come back to the menu.")          \
+  X(SignOut, "退出登录", "SIGN OUT")                                                            \
+  X(UpgradeMagnet, "磁铁", "MAGNET")                                                            \
+  X(UpgradeMagnetHint, "把金币吸过来", "pulls the coins in")                                    \
+  X(UpgradeFlights, "飞行", "FLIGHTS")                                                          \
+  X(UpgradeFlightsHint, "喷气背包、爆炸棒和独角兽", "jetpack, boom stick and unicorn")          \
+  X(UpgradeMultiplier, "双倍金币", "2X COINS")                                                  \
+  X(UpgradeMultiplierHint, "每枚金币算两枚", "each coin counts twice")                          \
+  X(UpgradeLevel, "等级   每级 +5 秒", "LEVEL   +5 s each")                                     \
+  X(Buy, "购买", "BUY")                                                                         \
+  X(NotEnoughCoins, "金币不足", "NOT ENOUGH COINS")                                             \
+  X(NotEnoughCoinsHint, "在跑酷中收集更多金币", "collect more on your runs")                    \
+  X(SampleBeep, "哔", "Beep")                                                                   \
   X(SamplePresses, "按下 {}", "Presses: {}")
 
 enum class TextId {
-#define LD_TEXT_ID(id, written, english) id,
+#define LD_TEXT_ID(id, chinese, english) id,
   LD_GAME_TEXTS(LD_TEXT_ID)
 #undef LD_TEXT_ID
       Count
 };
 
 struct Texts {
-  static constexpr int kWritten = 0;  // the language of the texts as written: the default
+  static constexpr int kChinese = 0;
   static constexpr int kEnglish = 1;
   // The text in the saved language.
   static std::string_view Get(TextId id);
-  // The text in a given language (0 written, 1 English); an unknown language reads as 0.
+  // The text in a given language (0 中文, 1 English); an unknown language reads as 0.
   static std::string_view In(TextId id, int language);
   // Get, as a string for a text element.
   static std::string String(TextId id) { return std::string(Get(id)); }

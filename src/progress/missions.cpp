@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/game_settings.h"
 #include "core/game_texts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -10,32 +9,40 @@
 namespace ld {
 namespace {
 
-// Each mission as its kind's text and its count, the count as the board writes it (the first coin
-// counts with a leading zero).
+// The board's missions as the game wrote them: the checks look for their words, whatever the
+// language shown. Each is its kind (the English text as written, and the shown text's id) and its
+// count as written (the first coin counts with a leading zero).
+struct MissionKind {
+  std::string_view written;
+  TextId shown;
+};
+constexpr MissionKind kCoins{"Collect {} Coins", TextId::MissionCoins};
+constexpr MissionKind kScore{"Score {} Points", TextId::MissionScore};
+constexpr MissionKind kJumps{"Jump {} Times", TextId::MissionJumps};
+constexpr MissionKind kSlides{"Slide {} Times", TextId::MissionRolls};
+constexpr MissionKind kMagnets{"Pick Up {} Coin Magnets", TextId::MissionMagnets};
+constexpr MissionKind kJetPacks{"Pick Up {} JetPack Magnets", TextId::MissionJetPacks};
+constexpr MissionKind kMultipliers{"Pick Up {} 2x Magnets", TextId::MissionMultipliers};
+
 struct MissionText {
-  TextId text;
+  MissionKind kind;
   std::string_view count;
 };
 constexpr std::array<MissionText, 36> kMissionTexts = {{
-    {TextId::MissionCoins, "0200"},     {TextId::MissionScore, "1000"},
-    {TextId::MissionJumps, "10"},       {TextId::MissionRolls, "10"},
-    {TextId::MissionMagnets, "2"},      {TextId::MissionJetPacks, "2"},
-    {TextId::MissionMultipliers, "2"},  {TextId::MissionCoins, "0500"},
-    {TextId::MissionScore, "5000"},     {TextId::MissionJumps, "15"},
-    {TextId::MissionRolls, "15"},       {TextId::MissionMagnets, "5"},
-    {TextId::MissionJetPacks, "5"},     {TextId::MissionMultipliers, "5"},
-    {TextId::MissionCoins, "0750"},     {TextId::MissionScore, "10000"},
-    {TextId::MissionJumps, "20"},       {TextId::MissionRolls, "20"},
-    {TextId::MissionMagnets, "10"},     {TextId::MissionJetPacks, "10"},
-    {TextId::MissionMultipliers, "10"}, {TextId::MissionCoins, "1000"},
-    {TextId::MissionScore, "15000"},    {TextId::MissionJumps, "25"},
-    {TextId::MissionRolls, "25"},       {TextId::MissionMagnets, "15"},
-    {TextId::MissionJetPacks, "15"},    {TextId::MissionMultipliers, "15"},
-    {TextId::MissionCoins, "1500"},     {TextId::MissionScore, "20000"},
-    {TextId::MissionJumps, "30"},       {TextId::MissionRolls, "30"},
-    {TextId::MissionCoins, "2000"},     {TextId::MissionScore, "30000"},
-    {TextId::MissionCoins, "2500"},     {TextId::MissionScore, "50000"},
+    {kCoins, "0200"},     {kScore, "1000"},    {kJumps, "10"},      {kSlides, "10"},
+    {kMagnets, "2"},      {kJetPacks, "2"},    {kMultipliers, "2"}, {kCoins, "0500"},
+    {kScore, "5000"},     {kJumps, "15"},      {kSlides, "15"},     {kMagnets, "5"},
+    {kJetPacks, "5"},     {kMultipliers, "5"}, {kCoins, "0750"},    {kScore, "10000"},
+    {kJumps, "20"},       {kSlides, "20"},     {kMagnets, "10"},    {kJetPacks, "10"},
+    {kMultipliers, "10"}, {kCoins, "1000"},    {kScore, "15000"},   {kJumps, "25"},
+    {kSlides, "25"},      {kMagnets, "15"},    {kJetPacks, "15"},   {kMultipliers, "15"},
+    {kCoins, "1500"},     {kScore, "20000"},   {kJumps, "30"},      {kSlides, "30"},
+    {kCoins, "2000"},     {kScore, "30000"},   {kCoins, "2500"},    {kScore, "50000"},
 }};
+
+std::string Written(const MissionText& m) {
+  return Texts::Fill(m.kind.written, m.count);
+}
 
 bool Names(const std::string* mission, std::string_view value, std::string_view powerUp) {
   return mission && mission->find(value) != std::string::npos &&
@@ -65,23 +72,19 @@ void Missions::OnDestroy() {
 }
 
 void Missions::Init() {
-  // The texts as written, whatever the language: the checks look for their words.
-  for (const MissionText& m : kMissionTexts)
-    _Missions.push_back(Texts::FormatIn(m.text, Texts::kWritten, m.count));
+  for (const MissionText& m : kMissionTexts) _Missions.push_back(Written(m));
 }
 
 std::string Missions::ShownAt(std::int64_t position) const {
   const std::string* written = TextAt(position);
   if (!written) return {};
-  if (GameSettings::language() == Texts::kWritten ||
-      position >= static_cast<std::int64_t>(kMissionTexts.size()))
-    return *written;
+  if (position >= static_cast<std::int64_t>(kMissionTexts.size())) return *written;
   const MissionText& m = kMissionTexts[static_cast<std::size_t>(position)];
   // A board whose texts were set otherwise shows them as they are.
-  if (*written != Texts::FormatIn(m.text, Texts::kWritten, m.count)) return *written;
+  if (*written != Written(m)) return *written;
   std::string_view count = m.count;
   while (count.size() > 1 && count.front() == '0') count.remove_prefix(1);
-  return Texts::FormatIn(m.text, GameSettings::language(), count);
+  return Texts::Format(m.kind.shown, count);
 }
 
 const std::string* Missions::TextAt(std::int64_t position) const {

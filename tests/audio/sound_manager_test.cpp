@@ -50,16 +50,16 @@ TEST(SoundManager, SavedOffStartsMuted) {
   EXPECT_EQ(menu.manager->MusicOnImage->sprite, menu.off);
 }
 
-TEST(SoundManager, ToggleSavesTheFlagAndSwitchesToEnglishLabels) {
+TEST(SoundManager, ToggleSavesTheFlagAndKeepsToTheMenusLanguage) {
   Menu menu(false, false);
   menu.manager->Mute_Resume_Music();
   EXPECT_TRUE(menu.muted());
   EXPECT_TRUE(prefs::PlayerPrefsX::GetBool("Music", false));
-  EXPECT_EQ(menu.label(), "MUSIC OFF");
+  EXPECT_EQ(menu.label(), "音乐 关");
   menu.manager->Mute_Resume_Music();
   EXPECT_FALSE(menu.muted());
   EXPECT_FALSE(prefs::PlayerPrefsX::GetBool("Music", true));
-  EXPECT_EQ(menu.label(), "MUSIC ON");
+  EXPECT_EQ(menu.label(), "音乐 开");
 }
 
 }  // namespace

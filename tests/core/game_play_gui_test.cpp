@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/game_texts.h"
 #include "core/my_game.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/services/desktop_host.h"
@@ -192,7 +193,7 @@ TEST(GamePlayGUI, DoubleGemsButtonIsAnsweredByTheHostAndDoublesTheGems) {
   EXPECT_EQ(scene.gui().gemTextTotal->text, "24");
 
   // Once doubled, the button says so and asks for no more adverts.
-  EXPECT_EQ(scene.gui().doubleGemsLabel->text, "GEMS DOUBLED");
+  EXPECT_EQ(scene.gui().doubleGemsLabel->text, Texts::String(TextId::GemsDoubled));
   EXPECT_FALSE(scene.gui().doubleGemsHint->activeSelf());
   testing::Click(scene, *button);
   EXPECT_FALSE(host.advertShowing());

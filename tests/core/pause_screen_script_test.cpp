@@ -8,6 +8,7 @@
 
 #include "core/game_over_popup_script.h"
 #include "core/game_settings.h"
+#include "core/game_texts.h"
 #include "core/pause_screen_script.h"
 #include "platform/engine/log.h"
 #include "platform/services/analytics_service.h"
@@ -393,7 +394,7 @@ TEST(GameOverPopup, ShowsTheScoreOnTheLineUnderTheWordAndLeavesWithoutAdverts) {
   scene.Step();
   EXPECT_EQ(GameOverPopupScript::instance, &popup);
   ASSERT_GT(score, 0);
-  EXPECT_EQ(text.text, "Score\n" + std::to_string(score));
+  EXPECT_EQ(text.text, Texts::String(TextId::PopupScore) + std::to_string(score));
   EXPECT_EQ(object.transform().position(), glm::vec3(-50.0f, 0.0f, 0.0f));
   EXPECT_EQ(popup.position(), glm::vec3(-50.0f, 0.0f, 0.0f));
 

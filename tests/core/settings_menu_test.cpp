@@ -9,6 +9,7 @@
 
 #include "audio/sound_fx_manager.h"
 #include "audio/sound_settings.h"
+#include "core/game_texts.h"
 #include "core/settings_menu.h"
 #include "support/main_menu_fixture.h"
 
@@ -47,17 +48,19 @@ class Settings : public testing::MainMenuTest {
 
 TEST_F(Settings, TheSoundSwitchIsTheMenusToggle) {
   Open();
-  EXPECT_EQ(TextOf("Sound Switch Label"), "ON");
+  EXPECT_EQ(TextOf("Sound Switch Label"), Texts::String(TextId::SettingOn));
   Click("Sound Switch");
   EXPECT_TRUE(prefs::PlayerPrefsX::GetBool("Music", false));
-  EXPECT_EQ(TextOf("Sound Switch Label"), "OFF");
+  EXPECT_EQ(TextOf("Sound Switch Label"), Texts::String(TextId::SettingOff));
   EXPECT_TRUE(Source("SoundManager").mute());
   EXPECT_TRUE(Source("Menu Clicks").mute()) << "sound off silences the clicks too";
   Click("Settings Screen Back");
-  EXPECT_EQ(TextOf("Music Label"), "MUSIC OFF") << "the main panel's switch shows the same state";
+  EXPECT_EQ(TextOf("Music Label"), Texts::String(TextId::MusicOff))
+      << "the main panel's switch shows the same state";
   Click("Music Button");
   Click("Settings Button");
-  EXPECT_EQ(TextOf("Sound Switch Label"), "ON") << "the panel shows the saved state when shown";
+  EXPECT_EQ(TextOf("Sound Switch Label"), Texts::String(TextId::SettingOn))
+      << "the panel shows the saved state when shown";
 }
 
 TEST_F(Settings, VolumesAreSavedAsTheyMoveAndHeardInTheMenuAndTheRun) {

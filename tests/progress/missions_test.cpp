@@ -84,17 +84,18 @@ class Board : public ::testing::Test {
   engine::Engine engine_;
 };
 
-TEST_F(Board, HoldsTheThirtySixMissionsAndShowsTheFirstTwo) {
+TEST_F(Board, HoldsTheThirtySixMissionsAndShowsTheFirstTwoInChinese) {
   Load("Main Menu");
   Missions* board = Missions::Instance;
   ASSERT_NE(board, nullptr);
-  EXPECT_EQ(board->_Missions, kTexts);
-  EXPECT_EQ(Line("Mission Line 1"), "Collect 0200 Coins");
-  EXPECT_EQ(Line("Mission Line 2"), "Score 1000 Points");
+  EXPECT_EQ(board->_Missions, kTexts) << "the checks look for the written words";
+  EXPECT_EQ(Line("Mission Line 1"), "收集 200 金币");
+  EXPECT_EQ(Line("Mission Line 2"), "获得 1000 分");
   // The missions screen lists the board from the first mission on.
-  ASSERT_GE(board->boardTexts.size(), 2u);
-  for (std::size_t i = 0; i < board->boardTexts.size(); ++i)
-    EXPECT_EQ(board->boardTexts[i]->text, kTexts[i]) << i;
+  ASSERT_GE(board->boardTexts.size(), 7u);
+  EXPECT_EQ(board->boardTexts[0]->text, "收集 200 金币");
+  EXPECT_EQ(board->boardTexts[3]->text, "翻滚 10 次");
+  EXPECT_EQ(board->boardTexts[6]->text, "捡起 2 个双倍道具");
 }
 
 TEST_F(Board, InEnglishTheBoardReadsPlainlyAndTheChecksStillMatchTheWrittenTexts) {
@@ -150,7 +151,7 @@ TEST_F(Board, OneBoardIsKeptAcrossLoadsAndShowsItselfOnEachNewMenu) {
   EXPECT_EQ(Boards(), 1);
   EXPECT_EQ(Missions::Instance, kept);
   EXPECT_EQ(kept->_Missions.size(), 36u) << "filled once";
-  EXPECT_EQ(Line("Mission Line 1"), "Collect 0200 Coins");
+  EXPECT_EQ(Line("Mission Line 1"), "收集 200 金币");
   ASSERT_TRUE(kept->MissionToggle[0]);
   EXPECT_TRUE(kept->MissionToggle[0]->isOn()) << "the check made earlier shows on the new menu";
   EXPECT_TRUE(kept->MissionToggle[0]->gameObject().alive());

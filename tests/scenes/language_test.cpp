@@ -1,8 +1,9 @@
 // The language setting over whole scenes: in English no text the player can be shown, on any
-// screen of the menu or any panel of a run, is left in the written Chinese; in the default the
-// written texts are the ones shown; the switch rebuilds the screen on show in the other language.
+// screen of the menu or any panel of a run, is in Chinese, and in 中文 none is in English; the
+// switch rebuilds the screen on show in the other language.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,17 +26,45 @@ bool HasIdeograph(std::string_view text) {
   return false;
 }
 
-// Every text of every object, shown or not: the panels a scene builds hidden are read too.
-std::vector<std::string> TextsLeftInChinese(const engine::Engine& engine) {
+// A word in Latin letters other than the names a Chinese screen may show: the game's title, the
+// characters' names, the other language's own name on its switch, and the "2x" and "II" marks.
+bool HasLatinWord(const std::string& text) {
+  static const std::set<std::string> kNames = {"Lane",    "Dash", "Juno", "Moko",
+                                               "English", "x",    "II"};
+  std::string word;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const char c = i < text.size() ? text[i] : ' ';
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      word += c;
+    } else if (!word.empty()) {
+      if (!kNames.count(word)) return true;
+      word.clear();
+    }
+  }
+  return false;
+}
+
+// Every text of every object, shown or not, that `bad` finds: the panels a scene builds hidden
+// are read too.
+template <typename Bad>
+std::vector<std::string> TextsThat(const engine::Engine& engine, Bad bad) {
   std::vector<std::string> out;
   for (const engine::GameObject* o : engine.objects()) {
     if (o->destroyed()) continue;
-    if (const auto* t = o->GetComponent<engine::Text>(); t && HasIdeograph(t->text))
+    if (const auto* t = o->GetComponent<engine::Text>(); t && bad(t->text))
       out.push_back(o->name + ": " + t->text);
-    if (const auto* t = o->GetComponent<engine::TextMesh>(); t && HasIdeograph(t->text))
+    if (const auto* t = o->GetComponent<engine::TextMesh>(); t && bad(t->text))
       out.push_back(o->name + ": " + t->text);
   }
   return out;
+}
+
+std::vector<std::string> TextsLeftInChinese(const engine::Engine& engine) {
+  return TextsThat(engine, [](const std::string& t) { return HasIdeograph(t); });
+}
+
+std::vector<std::string> TextsLeftInEnglish(const engine::Engine& engine) {
+  return TextsThat(engine, [](const std::string& t) { return HasLatinWord(t); });
 }
 
 using Language = testing::MainMenuTest;
@@ -53,6 +82,16 @@ TEST_F(Language, InEnglishNoScreenOfTheMenuHoldsAWrittenChineseText) {
   EXPECT_EQ(TextsLeftInChinese(engine_), std::vector<std::string>{});
 }
 
+TEST_F(Language, InChineseNoScreenOfTheMenuHoldsAnEnglishWord) {
+  Open();
+  EXPECT_EQ(TextOf("Play Button Label"), "开始");
+  for (std::size_t s = 0; s < kMenuScreenCount; ++s) {
+    MenuScreenSwitcher::instance->Show(static_cast<MenuScreen>(s));
+    Step();
+  }
+  EXPECT_EQ(TextsLeftInEnglish(engine_), std::vector<std::string>{});
+}
+
 TEST_F(Language, TheSwitchRebuildsTheScreenOnShowInTheOtherLanguageAndBack) {
   Open();
   EXPECT_EQ(TextOf("Music Label"), "音乐 开");
@@ -64,7 +103,7 @@ TEST_F(Language, TheSwitchRebuildsTheScreenOnShowInTheOtherLanguageAndBack) {
     EXPECT_TRUE(Shown("Settings Screen")) << "the player stays where they were";
     EXPECT_EQ(TextOf("Language Switch Label"), name);
   }
-  EXPECT_EQ(store_.GetInt(GameSettings::kLanguage, -1), Texts::kWritten);
+  EXPECT_EQ(store_.GetInt(GameSettings::kLanguage, -1), Texts::kChinese);
   Back();
   EXPECT_EQ(TextOf("Play Button Label"), "开始");
 }
@@ -79,6 +118,14 @@ TEST(LanguageInARun, InEnglishTheHudPausePanelAndGameOverPanelHoldNoWrittenChine
   const engine::GameObject* line = scene.engine().Find("Objective 1");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->GetComponent<engine::Text>()->text, "1. Collect 100 coins in a run");
+}
+
+TEST(LanguageInARun, InChineseTheHudPausePanelAndGameOverPanelHoldNoEnglishWord) {
+  testing::RunScene scene;
+  scene.Load();
+  scene.StartRun();
+  scene.Run(8.0f);
+  EXPECT_EQ(TextsLeftInEnglish(scene.engine()), std::vector<std::string>{});
 }
 
 }  // namespace

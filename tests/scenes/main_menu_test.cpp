@@ -37,7 +37,7 @@ TEST_F(MainMenu, ToggleSavesSoundOffAndTheRunStartsSilent) {
   Click("Music Button");
   EXPECT_TRUE(prefs::PlayerPrefsX::GetBool("Music", false));
   for (const engine::AudioSource* source : Sources()) EXPECT_TRUE(source->mute());
-  EXPECT_EQ(MusicLabel(), "MUSIC OFF");
+  EXPECT_EQ(MusicLabel(), "音乐 关");
 
   Click("Play Button");
   engine_.Step(kDt);

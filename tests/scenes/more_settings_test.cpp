@@ -36,10 +36,10 @@ TEST_F(SettingsSwitches, EachSwitchFlipsItsSavedSettingAndShowsIt) {
               {"Large Text", GameSettings::kLargeText}};
   for (const auto& r : rows) {
     EXPECT_FALSE(store_.HasKey(r.key)) << "nothing stored before a press";
-    EXPECT_EQ(State(r.row), "OFF") << r.row;
+    EXPECT_EQ(State(r.row), "关") << r.row;
     Click(std::string(r.row) + " Switch");
     EXPECT_EQ(store_.GetInt(r.key, 0), 1) << r.row;
-    EXPECT_EQ(State(r.row), "ON") << r.row;
+    EXPECT_EQ(State(r.row), "开") << r.row;
   }
   EXPECT_FLOAT_EQ(engine::TextScale::value(), GameSettings::kLargeTextScale);
   Click("Large Text Switch");

@@ -70,8 +70,8 @@ engine::GameObject& BuildModels(PlayerSelection& selection) {
 CharactersScreen BuildCharactersScreen(engine::Transform* canvas, MenuScreenSwitcher& switcher,
                                        engine::GameObject* store) {
   CharactersScreen screen;
-  screen.frame =
-      BuildScreenFrame("Characters Screen", canvas, "CHARACTERS", switcher, {.balances = true});
+  screen.frame = BuildScreenFrame("Characters Screen", canvas, Texts::String(TextId::Characters),
+                                  switcher, {.balances = true});
   engine::GameObject& root = *screen.frame.root;
   engine::Transform* rt = &root.transform();
   // The model stands in the 3D stage behind this panel: the backdrop is let thin so it shows.
