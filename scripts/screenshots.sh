@@ -30,6 +30,10 @@ if [[ ! -x "$game" ]]; then
 fi
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
+# Fresh saves speak the system's language: the set is taken in 中文 (the English shots below store
+# the language first), whatever this machine's locale is.
+unset LC_ALL LC_MESSAGES
+export LANG=zh_CN.UTF-8
 
 run() {
   if [[ -n "${DISPLAY:-}" ]]; then

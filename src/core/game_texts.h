@@ -64,7 +64,6 @@ namespace ld {
   X(ShopDoubleGemsHint, "一局结束后，观看一段短广告。", "After a run, watch a short ad.")       \
   X(ShopRunForGems, "去跑酷赚宝石", "RUN FOR GEMS")                                             \
   X(GameTitle, "Lane Dash", "Lane Dash")                                                        \
-  X(DeveloperCorner, "开发", "dev")                                                             \
   X(MusicOnToggled, "音乐 开", "MUSIC ON")                                                      \
   X(MusicOffToggled, "音乐 关", "MUSIC OFF")                                                    \
   X(Paused, "已暂停", "PAUSED")                                                                 \

@@ -65,11 +65,14 @@ void MenuScreenSwitcher::Show(MenuScreen screen) {
 
 void MenuScreenSwitcher::LateUpdate() {
   // The main panel's back key opens the exit panel (the menu's manager does that in its frame
-  // tick, after a short delay); the exit panel has its own buttons. Every other screen goes back.
+  // tick, after a short delay); on the exit panel it plays on, and every other screen goes back.
   // Late in the frame, so that a press that brings a screen back to the main panel is not also
   // seen by the manager as a press on the main panel.
-  if (current_ == MenuScreen::Main || current_ == MenuScreen::Exit) return;
-  if (engine::Input::GetBackKeyDown()) Back();
+  if (current_ == MenuScreen::Main || !engine::Input::GetBackKeyDown()) return;
+  if (current_ == MenuScreen::Exit)
+    Show(MenuScreen::Main);
+  else
+    Back();
 }
 
 }  // namespace ld

@@ -584,7 +584,7 @@ TEST(AppHeadless, AMenuScriptStartsARunOrLeavesThroughTheExitPanel) {
   const fs::path leave = TempDir() / "menu-exit.txt";
   std::ofstream(leave) << "# the back key, then QUIT on the exit panel\n"
                           "10 back\n"
-                          "70 down 228 571\n72 up 228 571\n";
+                          "70 down 492 571\n72 up 492 571\n";
   const Output quit = RunGameWithOutput("--headless --size 720x1280 --frames 600 --input " +
                                         Quote(leave.string()) + " " + PrefsArg("menu-exit.db"));
   ASSERT_EQ(quit.exitCode, 0);

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/menu_screen_switcher.h"
 #include "core/taking_screen_shots.h"
 #include "core/user_interface_manager.h"
+#include "platform/engine/engine_impl.h"
+#include "platform/engine/ui.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/log_analytics.h"
 #include "player/player_script.h"
@@ -35,7 +38,7 @@ class Menu : public testing::MainMenuTest {
 
 using Events = std::vector<std::string>;
 
-TEST_F(Menu, TheBackKeyShowsTheExitPanelThreeQuartersOfASecondLaterAndIsIgnoredWhileItShows) {
+TEST_F(Menu, TheBackKeyShowsTheExitPanelThreeQuartersOfASecondLaterAndPlaysOnFromIt) {
   Open();
   Back();
   EXPECT_EQ(analytics_.events(), Events{"Game Exit "}) << "recorded on the press";
@@ -46,14 +49,20 @@ TEST_F(Menu, TheBackKeyShowsTheExitPanelThreeQuartersOfASecondLaterAndIsIgnoredW
   EXPECT_FALSE(Shown("Main Screen"));
   EXPECT_TRUE(Shown("Exit Screen"));
 
+  // A player steering by keys starts on PLAY ON.
+  engine_.input().Navigate({0, -1});
+  Step();
+  ASSERT_NE(engine_.impl().ui.focused(), nullptr);
+  EXPECT_EQ(engine_.impl().ui.focused()->gameObject().name, "Exit Back");
+
   Back();
   Step(60);
-  EXPECT_EQ(analytics_.events(), Events{"Game Exit "}) << "the exit panel's back key is ignored";
-  EXPECT_TRUE(Shown("Exit Screen"));
+  EXPECT_EQ(analytics_.events(), Events{"Game Exit "}) << "the exit panel's back key plays on";
+  EXPECT_TRUE(Shown("Main Screen"));
+  EXPECT_FALSE(Shown("Exit Screen"));
   EXPECT_FALSE(engine_.quitRequested());
 
   // Twice within the delay: two events, and the panel once all the same.
-  Click("Exit Back");
   Back();
   Back();
   Step(50);
@@ -204,7 +213,7 @@ TEST_F(Menu, KeptObjectsAreKeptOnceHoweverOftenTheMenuIsEntered) {
   EXPECT_EQ(GoogleGameCenter::Instance(), GoogleGameCenter::instance);
 }
 
-TEST_F(Menu, TheDeveloperCornerOpensTheSampleAndTheRightButtonTakesNumberedScreenshots) {
+TEST_F(Menu, TheRightButtonTakesNumberedScreenshots) {
   engine_.hooks().screenshotFolder = "/shots";
   Open();
   engine_.TakeScreenshotRequests();
@@ -233,10 +242,38 @@ TEST_F(Menu, TheDeveloperCornerOpensTheSampleAndTheRightButtonTakesNumberedScree
   EXPECT_EQ(engine_.TakeScreenshotRequests(),
             std::vector<std::string>{"/shots/level ScreenShot0.png"})
       << "a stored number out of range starts again at 0";
+}
 
-  Click("Developer Corner");
-  engine_.Step(kDt);
-  EXPECT_EQ(engine_.activeSceneName(), "sample");
+// Every button of every screen a player can open, pressed on a fresh menu: none leads to the
+// developers' sample scene (reached with --scene sample only).
+TEST_F(Menu, NoButtonAPlayerCanReachOpensTheSampleScene) {
+  const auto shownButtons = [this] {
+    std::vector<std::string> names;
+    for (const engine::GameObject* o : engine_.objects())
+      if (!o->destroyed() && o->activeInHierarchy())
+        if (const auto* b = o->GetComponent<engine::Button>(); b && b->interactable)
+          names.push_back(o->name);
+    return names;
+  };
+  int pressed = 0;
+  for (std::size_t screen = 0; screen < kMenuScreenCount; ++screen) {
+    Open();
+    MenuScreenSwitcher::instance->Show(static_cast<MenuScreen>(screen));
+    Step();
+    for (const std::string& name : shownButtons()) {
+      SCOPED_TRACE(name);
+      Open();
+      MenuScreenSwitcher::instance->Show(static_cast<MenuScreen>(screen));
+      Step();
+      if (!Shown(name)) continue;
+      Click(name);
+      Step(60);
+      ++pressed;
+      EXPECT_NE(engine_.activeSceneName(), "sample");
+    }
+  }
+  EXPECT_GT(pressed, 20) << "the sweep pressed the menu's buttons";
+  EXPECT_EQ(engine_.Find("Developer Corner"), nullptr);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_P(ScreenLayout, TheMainPanelsButtonsDoNotTouch) {
   const std::vector<std::string> kButtons = {
       "Settings Button", "Music Button",      "Mission Lines",   "Play Button",
       "Upgrades Button", "Characters Button", "Missions Button", "Leaderboard Button",
-      "Rate Button",     "More Games Button", "Watch Last Run",  "Developer Corner"};
+      "Rate Button",     "More Games Button", "Watch Last Run"};
   for (std::size_t i = 0; i < kButtons.size(); ++i)
     for (std::size_t j = i + 1; j < kButtons.size(); ++j)
       EXPECT_FALSE(Overlap(RectOf(kButtons[i]), RectOf(kButtons[j]), 0.0f))

@@ -25,10 +25,12 @@ ExitScreen BuildExitScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
         style::kTitle, engine::TextAnchor::MiddleCenter, true);
   Label("Exit Hint", cp, kTop, {0, -140}, {540, 60}, Texts::String(TextId::ExitHint), 32.0f,
         style::kMuted, engine::TextAnchor::MiddleCenter, false);
-  screen.confirm = &PushButton("Exit Confirm", cp, kBottom, {-132, 56}, {240, 110}, style::kConfirm,
-                               Texts::String(TextId::Quit), 44.0f, 0.0f, style::kFlat);
-  screen.back = &PushButton("Exit Back", cp, kBottom, {132, 56}, {240, 110}, style::kStart,
+  // PLAY ON first in reading order, so a player steering by keys starts on it, not on QUIT; the
+  // back key (Escape, B) plays on too.
+  screen.back = &PushButton("Exit Back", cp, kBottom, {-132, 56}, {240, 110}, style::kStart,
                             Texts::String(TextId::PlayOn), 40.0f, 0.0f, style::kFlat);
+  screen.confirm = &PushButton("Exit Confirm", cp, kBottom, {132, 56}, {240, 110}, style::kConfirm,
+                               Texts::String(TextId::Quit), 40.0f, 0.0f, style::kFlat);
   screen.back->AddListener(switcher, "ShowMain");
   return screen;
 }

@@ -138,9 +138,10 @@ void BuildMainMenu() {
   // A play button straight into a run, for any screen that wants one.
   canvas.AddComponent<MainMenuScreen>();
 
-  // The developer corner: the sample scene, and screenshots with the right mouse button.
+  // Screenshots with the right mouse button, for developers (the sample scene is reached with
+  // --scene sample only: no player finds it).
   engine::GameObject& tools = engine::CreateObject("Developer Tools");
-  main.developer->AddListener(tools.AddComponent<UIManager>(), "openSampleScene");
+  tools.AddComponent<UIManager>();
   tools.AddComponent<TakingScreenShots>();
 
   // The menu music and the sound toggle (the saved flag silences the run too).

@@ -77,10 +77,6 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
     face->color = style::kBackButton;
     face->cornerRadius = style::kFlat.cornerRadius;
   }
-  // A small, dim corner for developers; not a button a player is drawn to.
-  screen.developer = &PushButton("Developer Corner", panel, {0.0f, 0.0f}, {12, 12}, {84, 48},
-                                 kit::Rgb(0x33496f, 0.55f), Texts::String(TextId::DeveloperCorner),
-                                 22.0f, 0.0f, style::kFlat);
   return screen;
 }
 

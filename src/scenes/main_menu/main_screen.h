@@ -1,6 +1,6 @@
 #pragma once
 // The main panel: the title, the balances, the big start button, a button for each other screen,
-// the music switch, the daily word's place, the store links and a small developer corner.
+// the music switch, the daily word's place and the store links.
 #include "platform/engine/engine.h"
 #include "platform/engine/ui.h"
 #include "scenes/main_menu/menu_screen_switcher.h"
@@ -17,7 +17,6 @@ struct MainScreen {
   engine::Button* musicToggle = nullptr;  // its face is filled by the sound manager's wiring
   engine::Button* rate = nullptr;
   engine::Button* moreGames = nullptr;
-  engine::Button* developer = nullptr;      // the small corner that opens the "sample" scene
   engine::GameObject* dailyWord = nullptr;  // where the daily word's panel goes
   engine::GameObject* missions = nullptr;   // where the two missions of the board go
 };
