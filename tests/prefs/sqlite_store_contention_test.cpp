@@ -1,5 +1,6 @@
 // The store under pressure: a second copy of the game on the same file, a crash while holding it,
 // another process holding the write lock, a file that cannot grow, and a table of another shape.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -94,6 +95,77 @@ TEST_F(StoreContention, TheLockDiesWithItsProcess) {
   EXPECT_EQ(store.GetInt("TotalCoins"), 7);
   store.SetInt("TotalCoins", 8);
   EXPECT_TRUE(store.Commit());
+}
+
+// A library's helper started with fork() while the game runs (SDL's video start does this) may
+// hang before it runs its program, holding copies of the game's descriptors. The store's lock
+// must not pass to it: once the game has ended, the next start saves.
+TEST_F(StoreContention, AChildThatTheGameForkedNeverKeepsTheLock) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t game = ::fork();
+  if (game == 0) {
+    SqliteStore store(path);
+    if (store.secondCopy() || !store.persistent()) _exit(1);
+    const pid_t stray = ::fork();
+    if (stray == 0) {
+      ::pause();  // hung before exec, holding every descriptor of the game
+      _exit(0);
+    }
+    [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], &stray, sizeof stray);
+    ::raise(SIGKILL);  // the game ends; its stray child lives on
+  }
+  ::close(pipeFds[1]);
+  pid_t stray = 0;
+  const bool heard = ::read(pipeFds[0], &stray, sizeof stray) == sizeof stray;
+  ::close(pipeFds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(game, &status, 0), game);
+  ASSERT_TRUE(heard && stray > 0) << "the game could not open the store";
+  {
+    SqliteStore next(path);
+    EXPECT_FALSE(next.secondCopy()) << "the stray child kept the lock";
+    next.SetInt("TotalCoins", 3);
+    EXPECT_TRUE(next.Commit());
+  }
+  ::kill(stray, SIGKILL);
+}
+
+// The lock's file names the copy that took it; when the process that holds the lock is not that
+// copy and that copy no longer runs, the second copy says so plainly.
+TEST_F(StoreContention, ALockHeldAfterItsCopyEndedIsSaidPlainly) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    const fs::path lockFile = path.string() + ".lock";
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fd < 0 || ::fcntl(fd, F_SETLK, &lock) != 0) _exit(1);
+    const char gone[] = "999999999\n";  // a copy of the game that has ended
+    [[maybe_unused]] const ssize_t w = ::pwrite(fd, gone, sizeof gone - 1, 0);
+    [[maybe_unused]] const ssize_t n = ::write(ready[1], "x", 1);
+    ::pause();
+    _exit(0);
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  {
+    SqliteStore second(path);
+    EXPECT_TRUE(second.secondCopy());
+    EXPECT_TRUE(log.Contains("(process " + std::to_string(holder) +
+                             ", though the copy that took the lock, process 999999999, is no "
+                             "longer running)"))
+        << (log.lines.empty() ? "" : log.lines.front());
+  }
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  SqliteStore after(path);
+  EXPECT_FALSE(after.secondCopy());
 }
 
 // Another process holds the file's write lock (a backup tool, a database browser): commits fail
