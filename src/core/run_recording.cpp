@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "platform/prefs/side_file.h"
 
 namespace ld {
 namespace {
@@ -82,13 +82,10 @@ bool RunRecording::IsRunRecording(std::string_view text) {
 }
 
 bool RunRecording::IsRunRecordingFile(const std::string& path) {
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  std::string head(4096, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  return IsRunRecording(head);
+  if (path.empty()) return false;
+  std::string why;
+  const std::optional<std::string> head = prefs::ReadSideFile(path, 4096, why, true);
+  return head && IsRunRecording(*head);
 }
 
 std::optional<RunRecording> RunRecording::Parse(std::string_view text, std::string& error) {
@@ -157,23 +154,18 @@ std::optional<RunRecording> RunRecording::Parse(std::string_view text, std::stri
 }
 
 std::optional<RunRecording> RunRecording::Load(const std::string& path, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) ||
-      std::filesystem::file_size(path, ec) > kMaxFileBytes || ec) {
-    error = "no readable recording at " + path;
+  // Opened without waiting and only as a regular file: a FIFO or a device left at the path is
+  // passed over, never waited on.
+  std::string why;
+  const std::optional<std::string> text = prefs::ReadSideFile(path, kMaxFileBytes, why);
+  if (!text) {
+    error = "no readable recording at " + path + (why.empty() ? "" : " (" + why + ")");
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    error = "could not read " + path;
-    return std::nullopt;
-  }
-  return Parse(text.str(), error);
+  return Parse(*text, error);
 }
 
-bool RunRecording::Save(const std::string& path) const {
+bool RunRecording::Save(const std::string& path, std::string& why) const {
   const std::string text = Serialize();
   // A recording is a nicety; the saves are not. On a nearly full disk it is not written at all,
   // so it never takes the room a commit of the player's progress needs.
@@ -181,19 +173,13 @@ bool RunRecording::Save(const std::string& path) const {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   const std::filesystem::space_info space =
       std::filesystem::space(folder.empty() ? std::filesystem::path(".") : folder, ec);
-  if (ec || space.available < kKeepFreeBytes + 2 * text.size()) return false;
-  const std::string temporary = path + ".part";
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    written = out && (out << text) && out.flush();
-  }
-  if (written) std::filesystem::rename(temporary, path, ec);
-  if (!written || ec) {
-    std::filesystem::remove(temporary, ec);
+  if (ec || space.available < kKeepFreeBytes + 2 * text.size()) {
+    why = ec ? ec.message() : "the disk is nearly full";
     return false;
   }
-  return true;
+  // Made fresh under a name of its own and renamed over: never written through a link or into a
+  // FIFO that someone left at the path or beside it.
+  return prefs::WriteSideFile(path, text, why);
 }
 
 }  // namespace ld

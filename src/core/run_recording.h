@@ -39,8 +39,9 @@ struct RunRecording {
   static std::optional<RunRecording> Parse(std::string_view text, std::string& error);
   static std::optional<RunRecording> Load(const std::string& path, std::string& error);
   // Writes through a file beside it, so a crash never leaves half a recording; false, with
-  // nothing written, when the disk is nearly full.
-  bool Save(const std::string& path) const;
+  // nothing written and the reason in `why`, when the disk is nearly full or the file cannot be
+  // made.
+  bool Save(const std::string& path, std::string& why) const;
 };
 
 }  // namespace ld

@@ -186,10 +186,11 @@ void RunReplays::SaveRun() {
   if (!run_ || !recorder_) return;
   run_->start = runStart_.startValues();
   run_->input = recorder_->script();
-  if (frame_ > 0 && !run_->Save(lastRunFile_.string()) && !saveFailed_) {
+  std::string why;
+  if (frame_ > 0 && !run_->Save(lastRunFile_.string(), why) && !saveFailed_) {
     saveFailed_ = true;  // said once: the next runs are likely to find the same disk
-    engine::LogError(kModule, "could not keep the run in " + lastRunFile_.string() +
-                                  " (no room, or not writable); runs are not kept for watching");
+    engine::LogError(kModule, "could not keep the run in " + lastRunFile_.string() + " (" + why +
+                                  "); runs are not kept for watching");
   }
   run_.reset();
   recorder_.reset();

@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+
+#include "platform/engine/log.h"
+#include "support/ends_in_time.h"
 
 namespace {
 
@@ -90,6 +96,97 @@ TEST(ProgramBinaries, AFileThatIsNotWholeOrNotTheOneAskedForIsPassedOver) {
   EXPECT_FALSE(ld::sdl::ReadProgramBlob(Folder() / "missing.bin", 7));
   EXPECT_FALSE(ld::sdl::WriteProgramBlob(Folder() / "no-such-folder" / "x.bin", 7, Sample()));
   EXPECT_FALSE(ld::sdl::WriteProgramBlob(file, 7, ld::sdl::ProgramBlob{}));
+}
+
+TEST(ProgramBinaries, AFifoOrALinkAtAKeptBinaryHangsNothingAndWritesNothingElsewhere) {
+  const fs::path dir = Folder() / "beside";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path file = dir / "0001.bin", saves = dir / "prefs.db";
+  Overwrite(saves, "the player's progress");
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(ld::testing::EndsInTime(10, [&] { return ld::sdl::ReadProgramBlob(file, 1) ? 1 : 0; }),
+            0)
+      << "-1: reading a FIFO hung";
+  fs::remove(file);
+  // The names a binary was written aside under before: links to the saves.
+  for (const std::string& suffix : {std::string(".tmp"), ".tmp" + std::to_string(::getpid())})
+    fs::create_symlink(saves, file.string() + suffix);
+  ASSERT_TRUE(ld::sdl::WriteProgramBlob(file, 1, Sample()));
+  EXPECT_EQ(Bytes(saves), "the player's progress");
+  EXPECT_TRUE(ld::sdl::ReadProgramBlob(file, 1));
+  fs::remove_all(dir);
+}
+
+// A driver of the test's own: the real one may crash in its reader on a binary changed on disk
+// (checksums made to fit), which a start must not repeat for ever.
+struct FakeDriver {
+  int loads = 0;
+  bool crash = false;
+  ld::sdl::ProgramBinaries::Driver Driver() {
+    return {[this](GLuint, const ld::sdl::ProgramBlob&) {
+              ++loads;
+              if (crash) ::raise(SIGKILL);  // dies inside the driver: no code of ours runs after
+              return true;
+            },
+            [](GLuint) -> std::optional<ld::sdl::ProgramBlob> { return Sample(); }};
+  }
+};
+
+TEST(ProgramBinaries, AStartThatDiedInTheDriversReaderMakesTheNextOneCompile) {
+  const fs::path dir = Folder() / "crash";
+  fs::remove_all(dir);
+  {
+    FakeDriver driver;
+    ld::sdl::ProgramBinaries binaries(dir, "fake", driver.Driver());
+    binaries.Store(1, "vertex", "fragment");
+    EXPECT_TRUE(binaries.Load(2, "vertex", "fragment"));
+    EXPECT_EQ(driver.loads, 1);
+    EXPECT_FALSE(fs::exists(dir / ld::sdl::ProgramBinaries::kLoadMark));
+  }
+  // A start that dies while the driver reads the kept binary.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    FakeDriver driver;
+    driver.crash = true;
+    ld::sdl::ProgramBinaries binaries(dir, "fake", driver.Driver());
+    binaries.Load(2, "vertex", "fragment");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  // The next start hands the driver nothing, says why, and keeps anew what it compiles.
+  ld::engine::LogCapture log;
+  FakeDriver driver;
+  ld::sdl::ProgramBinaries binaries(dir, "fake", driver.Driver());
+  EXPECT_TRUE(log.Contains("ended while the driver was loading a kept shader binary")) << "";
+  EXPECT_FALSE(binaries.Load(2, "vertex", "fragment"));
+  EXPECT_EQ(driver.loads, 0);
+  binaries.Store(1, "vertex", "fragment");
+  EXPECT_TRUE(binaries.Load(2, "vertex", "fragment"));
+  fs::remove_all(dir);
+}
+
+TEST(ProgramBinaries, AFolderInPlaceOfAKeptBinaryIsSaidOnce) {
+  const fs::path dir = Folder() / "folder";
+  fs::remove_all(dir);
+  FakeDriver driver;
+  ld::sdl::ProgramBinaries binaries(dir, "fake", driver.Driver());
+  binaries.Store(1, "vertex", "fragment");
+  ASSERT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  const fs::path file = fs::directory_iterator(dir)->path();
+  fs::remove(file);
+  fs::create_directories(file / "inside");
+  ld::engine::LogCapture log;
+  for (int start = 0; start < 3; ++start) {
+    EXPECT_FALSE(binaries.Load(2, "vertex", "fragment"));
+    binaries.Store(1, "vertex", "fragment");
+  }
+  EXPECT_EQ(log.Count("could not keep a compiled shader as " + file.string() +
+                      " (a folder is in the way)"),
+            1);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Watching the last run: a run played from the menu is recorded, and its recording, played in a
 // fresh session from a different seed, is the same run: the same final score and the same store.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/player_prefs.h"
 #include "scenes/scene_registry.h"
+#include "support/ends_in_time.h"
 
 namespace ld {
 namespace {
@@ -314,6 +317,49 @@ TEST(RunReplays, AFileThatIsNotARecordedRunIsRefused) {
   std::string error;
   EXPECT_FALSE(game.replays->Watch(TempFile("missing"), error));
   std::filesystem::remove(file);
+}
+
+// What is found beside the saves at the last run's paths is never written through or waited on:
+// a link at the name written aside (to the saves themselves) and FIFOs there or at the file.
+TEST(RunReplays, TheLastRunIsNeverWrittenThroughALinkNorWaitedOnAtAFifo) {
+  namespace fs = std::filesystem;
+  const fs::path dir = TempFile("beside");
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path saves = dir / "prefs.db", file = dir / RunReplays::kLastRunFileName;
+  const fs::path part = file.string() + ".part";
+  const std::string progress = "the player's progress";
+  std::ofstream(saves) << progress;
+  RunRecording run;
+  run.input = InputScript::Parse("0 down 10 10\n1 up 10 10\n");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a link to the saves at the name written aside", [&] { fs::create_symlink(saves, part); }},
+      {"a FIFO at the name written aside", [&] { ASSERT_EQ(::mkfifo(part.c_str(), 0600), 0); }},
+      {"a FIFO at the file", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(part);
+    fs::remove(file);
+    c.make();
+    // A FIFO at the file is passed over when read (no run to watch), then replaced by the run.
+    const int code = testing::EndsInTime(10, [&] {
+      std::string error;
+      if (fs::is_fifo(file) &&
+          (RunRecording::Load(file.string(), error) || error.find("FIFO") == std::string::npos ||
+           RunRecording::IsRunRecordingFile(file.string())))
+        return 1;
+      if (!run.Save(file.string(), error)) return 2;
+      return RunRecording::Load(file.string(), error) ? 0 : 3;
+    });
+    EXPECT_EQ(code, 0) << "-1: it hung; 1: a FIFO was read; 2: not saved; 3: not read back";
+    std::ifstream in(saves);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), progress);
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

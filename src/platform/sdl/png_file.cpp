@@ -1,11 +1,8 @@
 #include "platform/sdl/png_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
 #include <zlib.h>
+
+#include "platform/prefs/side_file.h"
 
 namespace ld::sdl {
 namespace {
@@ -67,17 +64,9 @@ bool WritePng(const std::string& path, int width, int height, const std::uint8_t
     error = "compression failed";
     return false;
   }
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                             &std::fclose);
-  if (!file) {
-    error = std::strerror(errno);
-    return false;
-  }
-  if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size()) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return true;
+  // A fresh file renamed over the path: a FIFO or a link left there is replaced, never waited on
+  // or written through.
+  return prefs::WriteSideFile(path, {reinterpret_cast<const char*>(png.data()), png.size()}, error);
 }
 
 }  // namespace ld::sdl
