@@ -42,6 +42,9 @@ std::unique_ptr<prefs::Store> OpenStore(const SessionOptions& options, std::stri
   if (store->secondCopy())
     engine::LogError("Session", "another copy of the game is running on " + path +
                                     "; this one plays without saving");
+  else if (store->reopenPending())
+    engine::LogError("Session", "progress cannot be saved to " + path +
+                                    " for now (no room); it is kept and saved once there is room");
   else if (!store->persistent())
     engine::LogError("Session", "progress cannot be saved to " + path + " (kept in memory only)");
   onDisk = store.get();

@@ -316,6 +316,80 @@ TEST_F(StoreContention, AFileThatCannotGrowKeepsItsWritesUntilThereIsRoom) {
                                        "lost on reopen";
 }
 
+// A session that starts on a disk without room to open the file (its shared-memory file cannot
+// grow; here a file-size limit on a child) plays from what the file holds, keeps its writes, and
+// saves them once there is room, instead of never saving.
+TEST_F(StoreContention, AStartWithoutRoomSavesOnceThereIsRoom) {
+  {
+    SqliteStore store(path);
+    store.SetInt("TotalCoins", 5);
+    ASSERT_TRUE(store.Commit());
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit tight = limit;
+    tight.rlim_cur = 8 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    {
+      SqliteStore store(path);
+      if (store.persistent() || !store.reopenPending()) _exit(10);
+      if (store.GetInt("TotalCoins") != 5 || store.saveState() != SaveState::Retrying) _exit(11);
+      store.SetInt("TotalCoins", 6);
+      store.SetInt("GP", 1);
+      for (int frame = 0; frame < 5; ++frame)
+        if (store.Commit()) _exit(12);
+      ::setrlimit(RLIMIT_FSIZE, &limit);  // room again
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+      while (!store.Commit() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (!store.persistent() || store.pendingWrites() != 0) _exit(13);
+      store.SetInt("GP", 2);
+      if (!store.Commit()) _exit(14);
+    }
+    SqliteStore reopened(path);
+    _exit(reopened.GetInt("TotalCoins") == 6 && reopened.GetInt("GP") == 2 ? 0 : 15);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 opened or not retried, 11 not read, 12 saved without "
+                                       "room, 13 not saved with room, 14 later commit, 15 lost";
+}
+
+// The session ends before there is room: its writes get one last try at close.
+TEST_F(StoreContention, AStartWithoutRoomTriesOnceMoreAtClose) {
+  {
+    SqliteStore store(path);
+    store.SetInt("TotalCoins", 5);
+    ASSERT_TRUE(store.Commit());
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit tight = limit;
+    tight.rlim_cur = 8 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    {
+      SqliteStore store(path);
+      if (!store.reopenPending()) _exit(10);
+      store.SetInt("TotalCoins", 7);
+      if (store.Commit()) _exit(12);
+      ::setrlimit(RLIMIT_FSIZE, &limit);  // room again, with no frame left to see it
+    }
+    SqliteStore reopened(path);
+    _exit(reopened.GetInt("TotalCoins") == 7 ? 0 : 15);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 not retried, 12 saved without room, 15 lost at close";
+}
+
 TEST_F(StoreContention, ATableOfAnotherShapeHasItsValuesCarriedIntoAFreshFile) {
   const struct {
     const char* what;

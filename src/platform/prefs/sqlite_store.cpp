@@ -68,6 +68,8 @@ constexpr int kWalPages = 16;
 constexpr int kWalBoundPages = kWalPages + kWalPages / 4;
 constexpr std::size_t kCheckpointAfterKeys = 4;
 constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=131072";
+// A file that could not be opened for want of room is tried again this often, from the commits.
+constexpr std::chrono::milliseconds kReopenEvery{1000};
 
 std::string Plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -90,6 +92,7 @@ SqliteStore::SqliteStore(fs::path path) : path_(std::move(path)) {
     ReadWhileHeld();
     return;
   }
+  const bool hadProgress = fs::file_size(path_, ec) > 0 && !ec;
   if (Open()) return;
   if (!shapeFault_.empty()) {
     // Whatever happens to the fresh file, the values read stay in memory for this session.
@@ -100,7 +103,22 @@ SqliteStore::SqliteStore(fs::path path) : path_(std::move(path)) {
     // folder, a full disk) is not damaged: setting it aside would hide the player's progress. Such
     // a file is read as it lies, if it can be, and left alone. Not while another process may be
     // writing it: a read without locks could be torn.
-    if (!busy_ && ReadAsItLies()) return;
+    // A full disk (the shared-memory file cannot grow either) is a fault that passes: the file is
+    // opened again from the commits, as they are retried, once there is room, and the writes of
+    // this session are kept for it meanwhile. Only when what the session starts from is what the
+    // file holds (read as it lies, or no progress yet), or its writes would overwrite more.
+    const bool noRoom = roomFault_;
+    quiet_ = noRoom;  // not "will not be saved": it may be, below
+    const bool read = !busy_ && ReadAsItLies();
+    quiet_ = false;
+    if (noRoom && (read || !hadProgress) && lock_.held()) {
+      reopenPending_ = true;
+      nextOpenTry_ = std::chrono::steady_clock::now() + kReopenEvery;
+      Log("no room to open " + path_.string() + " for saving; the file is tried again every " +
+          "second and what is played is saved once there is room");
+      return;
+    }
+    if (read) return;
   } else {
     SetAside();
     if (Open()) return;
@@ -111,6 +129,14 @@ SqliteStore::SqliteStore(fs::path path) : path_(std::move(path)) {
 SqliteStore::~SqliteStore() {
   // The folds from here on are made on this thread: the folding thread ends first.
   StopFolder();
+  // The session is over: one last try of a file that had no room, whatever the time.
+  if (reopenPending_ && !dirty_.empty()) {
+    nextOpenTry_ = {};
+    if (TryReopen()) {
+      StopFolder();
+      commitFailing_ = true;  // what follows is the patient try of the writes kept
+    }
+  }
   if (!dirty_.empty() && db_ && (commitFailing_ || deferred_)) {
     // What is pending includes the writes of frames whose commits failed; losing them because the
     // window closed would be a silent loss.
@@ -141,14 +167,46 @@ bool SqliteStore::Exec(const char* sql, bool quiet) {
   if (rc == SQLITE_OK) return true;
   NoteError(rc);
   lastError_ = error ? error : sqlite3_errmsg(db_);
-  if (!quiet) Log(std::string(path_.string()) + ": " + sql + ": " + lastError_);
+  if (!quiet) Say(std::string(path_.string()) + ": " + sql + ": " + lastError_);
   sqlite3_free(error);
   return false;
+}
+
+void SqliteStore::Say(std::string_view line) const {
+  if (!quiet_) Log(line);
+}
+
+bool SqliteStore::TryReopen() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextOpenTry_) return false;
+  nextOpenTry_ = now + kReopenEvery;
+  // Opening starts from what the file holds, which is what this session started from (this
+  // process has held the file's lock since): the writes made since go on top of it, whole.
+  const MemoryStore kept = cache_;
+  const std::set<std::string, std::less<>> pending = dirty_;
+  quiet_ = true;  // tried every second: the first failure was said
+  const bool opened = Open() && db_;
+  quiet_ = false;
+  if (!opened) {
+    Close();
+    cache_ = kept;
+    dirty_ = pending;
+    return false;
+  }
+  reopenPending_ = false;
+  for (const auto& [key, entry] : kept.entries())
+    if (pending.contains(key)) cache_.Put(key, entry);
+  for (const std::string& key : pending) Touch(key);
+  Log("there is room to open " + path_.string() + " again; " +
+      Plural(pending.size(), "write kept meanwhile is", "writes kept meanwhile are") +
+      " saved now");
+  return true;
 }
 
 void SqliteStore::NoteError(int rc) {
   // Errors of the surroundings, not of the file's contents. Everything else (not a database,
   // corrupt, a table of another shape) is damage.
+  if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR) roomFault_ = true;
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -175,12 +233,13 @@ bool SqliteStore::Open() {
   cache_.Clear();
   dirty_.clear();
   environmentFault_ = false;
+  roomFault_ = false;
   busy_ = false;
   if (const int rc =
           sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
       rc != SQLITE_OK) {
     NoteError(rc);
-    Log("cannot open " + path_.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+    Say("cannot open " + path_.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
     Close();
     return false;
   }
@@ -195,16 +254,16 @@ bool SqliteStore::Open() {
   if (rc == SQLITE_ROW) {
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     healthy = verdict && std::strcmp(verdict, "ok") == 0;
-    if (!healthy) Log(path_.string() + " fails its integrity check: " + (verdict ? verdict : "?"));
+    if (!healthy) Say(path_.string() + " fails its integrity check: " + (verdict ? verdict : "?"));
   } else {
-    Log(path_.string() + " is not a usable database: " + sqlite3_errmsg(db_));
+    Say(path_.string() + " is not a usable database: " + sqlite3_errmsg(db_));
   }
   sqlite3_finalize(check);
 
   if (healthy && sqlite3_db_readonly(db_, "main") == 1) {
     // A sound file we may not write: the player's progress is still in it, so read it, use it in
     // memory and leave the file alone rather than set it aside.
-    Log(path_.string() + " is read-only; progress is read from it but will not be saved");
+    Say(path_.string() + " is read-only; progress is read from it but will not be saved");
     if (!Load()) cache_.Clear();
     Close();
     return true;
@@ -253,7 +312,7 @@ void SqliteStore::StartFolder() {
   folder_ = std::make_unique<LogFolder>(path_, writeGate_);
   if (folder_->running()) return;
   folder_.reset();
-  Log(path_.string() + ": no second connection for folding the log; folding it in the frame");
+  Say(path_.string() + ": no second connection for folding the log; folding it in the frame");
 }
 
 void SqliteStore::StopFolder() {
@@ -310,7 +369,7 @@ bool SqliteStore::Load() {
           sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
       rc != SQLITE_OK) {
     NoteError(rc);
-    Log(path_.string() + ": cannot read the preferences table: " + sqlite3_errmsg(db_));
+    Say(path_.string() + ": cannot read the preferences table: " + sqlite3_errmsg(db_));
     return false;
   }
   int rc = SQLITE_OK;
@@ -341,11 +400,11 @@ bool SqliteStore::Load() {
   sqlite3_finalize(select);
   NoteError(rc);
   if (rc != SQLITE_DONE) {
-    Log(path_.string() + ": reading the preferences failed: " + sqlite3_errmsg(db_));
+    Say(path_.string() + ": reading the preferences failed: " + sqlite3_errmsg(db_));
     return false;
   }
   if (skipped > 0)
-    Log(path_.string() + ": skipped " + std::to_string(skipped) + " damaged entries");
+    Say(path_.string() + ": skipped " + std::to_string(skipped) + " damaged entries");
   return true;
 }
 
@@ -376,7 +435,7 @@ bool SqliteStore::ReadAsItLies() {
     cache_.Clear();
     return false;
   }
-  Log(path_.string() + " cannot be written; progress is read from it but will not be saved");
+  Say(path_.string() + " cannot be written; progress is read from it but will not be saved");
   return true;
 }
 
@@ -440,7 +499,7 @@ void SqliteStore::SetFloat(std::string_view key, float value) {
 
 SaveState SqliteStore::saveState() const {
   if (secondCopy_) return SaveState::SecondCopy;
-  if (!db_) return SaveState::NotSaving;
+  if (!db_) return reopenPending_ ? SaveState::Retrying : SaveState::NotSaving;
   return commitFailing_ ? SaveState::Retrying : SaveState::Saving;
 }
 
@@ -477,8 +536,15 @@ bool SqliteStore::TryCommit() {
 bool SqliteStore::Commit() {
   if (dirty_.empty()) return true;
   if (secondCopy_) return false;  // said once when the store opened
-  if (!db_) {
-    if (!commitFailing_) Log("preferences are not being saved (no usable file)");
+  if (!db_ && !(reopenPending_ && TryReopen())) {
+    if (reopenPending_) {
+      // Kept and tried again, like a commit that failed (said once, at the start).
+      ++failedCommits_;
+      ++failingRun_;
+      failure_ = "no room to open the file";
+    } else if (!commitFailing_) {
+      Log("preferences are not being saved (no usable file)");
+    }
     commitFailing_ = true;
     return false;
   }

@@ -20,7 +20,10 @@
 // (prefs.db.corrupt-<timestamp>), logged, and replaced by a fresh store; one that is readable but
 // holds a table of another shape has its values carried into the fresh file first. A file that is
 // sound but cannot be written or locked is read and left alone. When no file can be used at all
-// the store keeps working in memory and Commit() reports false.
+// the store keeps working in memory and Commit() reports false. A file that cannot be opened for
+// want of room (a full disk) is read as it lies and opened again from the commits, once a second,
+// until there is room; the writes made meanwhile are kept, whole, and saved then.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -84,6 +87,8 @@ class SqliteStore final : public Store {
   long failingRun() const { return failingRun_; }
   // Another process holds the file's lock: this copy reads but never writes.
   bool secondCopy() const { return secondCopy_; }
+  // The file had no room to be opened: the commits try it again until it opens.
+  bool reopenPending() const { return reopenPending_; }
   // Where a damaged file was put aside when this store opened; empty when none was.
   const std::filesystem::path& setAsidePath() const { return setAside_; }
   std::size_t pendingWrites() const { return dirty_.size(); }
@@ -118,8 +123,12 @@ class SqliteStore final : public Store {
   // Asks for a fold; waits for it only when `wait`.
   bool Fold(LogFolder::Mode mode, bool wait);
   static int OnLogWritten(void* self, sqlite3* db, const char* name, int pages);
+  // Opens a file that had no room again, at most once a second; true when it is open now, with
+  // the writes kept meanwhile pending on it.
+  bool TryReopen();
   void Touch(std::string_view key);
   void NoteError(int rc);
+  void Say(std::string_view line) const;  // a log line, unless opening again quietly
 
   std::filesystem::path path_;
   std::filesystem::path setAside_;
@@ -137,7 +146,11 @@ class SqliteStore final : public Store {
   // Why the last open failed, when it was not damage: a fault of the surroundings (no access, a
   // read-only folder, a full disk), among them another process holding the file.
   bool environmentFault_ = false;
+  bool roomFault_ = false;  // among them, one of room: a full disk or a file that cannot grow
   bool busy_ = false;
+  bool reopenPending_ = false;
+  bool quiet_ = false;
+  std::chrono::steady_clock::time_point nextOpenTry_;
   // The table is readable but cannot be written as ours (no key, a view): why, when so.
   std::string shapeFault_;
   bool secondCopy_ = false;
