@@ -415,6 +415,19 @@ TEST_F(StoreContention, ATableOfAnotherShapeHasItsValuesCarriedIntoAFreshFile) {
       sqlite3* db = nullptr;
       ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
       ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+      // The leaderboard beside it: more good rows than are carried, and hostile ones.
+      ASSERT_EQ(sqlite3_exec(db,
+                             "CREATE TABLE leaderboard (board, score, day);"
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 1200) INSERT INTO leaderboard SELECT 'Board', i, "
+                             "'2026-12-24' FROM n;"
+                             "INSERT INTO leaderboard VALUES ('Board', '99999', 'text score'),"
+                             "(x'426f617264', 99998, 'blob board'), ('Board', -5, 'negative'),"
+                             "('Board', 99997, '2026-12-24 and then a day far too long'),"
+                             "('Board', 99996.5, 'real'), ('Board', 99995, NULL),"
+                             "(printf('%.100c', 'B'), 99994, 'long board');",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
       sqlite3_close(db);
     }
     {
@@ -426,7 +439,24 @@ TEST_F(StoreContention, ATableOfAnotherShapeHasItsValuesCarriedIntoAFreshFile) {
       EXPECT_TRUE(fs::exists(store.setAsidePath()));
       EXPECT_TRUE(log.Contains("another shape")) << (log.lines.empty() ? "" : log.lines.back());
       EXPECT_TRUE(log.Contains(c.reason)) << (log.lines.empty() ? "" : log.lines.back());
-      EXPECT_TRUE(log.Contains("2 values were carried"));
+      EXPECT_TRUE(log.Contains("2 values and 1000 leaderboard scores were carried"));
+    }
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+      sqlite3_stmt* q = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(db,
+                                   "SELECT count(*), min(score), max(score), count(DISTINCT day) "
+                                   "FROM leaderboard",
+                                   -1, &q, nullptr),
+                SQLITE_OK);
+      ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+      EXPECT_EQ(sqlite3_column_int(q, 0), 1000);  // the best thousand, none of the hostile rows
+      EXPECT_EQ(sqlite3_column_int(q, 1), 201);
+      EXPECT_EQ(sqlite3_column_int(q, 2), 1200);
+      EXPECT_EQ(sqlite3_column_int(q, 3), 1);
+      sqlite3_finalize(q);
+      sqlite3_close(db);
     }
     SqliteStore reopened(path);
     EXPECT_TRUE(reopened.setAsidePath().empty());

@@ -11,6 +11,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/prefs/leaderboard_table.h"
 #include "platform/prefs/platform_data_folder.h"
 #include "platform/prefs/prefs_log.h"
 
@@ -331,16 +332,72 @@ bool SqliteStore::Fold(LogFolder::Mode mode, bool wait) {
   return sqlite3_wal_checkpoint_v2(db_, nullptr, how, nullptr, nullptr) == SQLITE_OK;
 }
 
+std::vector<SqliteStore::LeaderboardRow> SqliteStore::ReadLeaderboard() const {
+  std::vector<LeaderboardRow> rows;
+  sqlite3* old = nullptr;
+  sqlite3_stmt* select = nullptr;
+  // Outside input like the rest of the file: only rows of sane values, and the best of them.
+  const std::string sql =
+      "SELECT board, score, day FROM leaderboard WHERE typeof(board) = 'text' AND "
+      "typeof(score) = 'integer' AND typeof(day) = 'text' AND length(CAST(board AS BLOB)) "
+      "BETWEEN 1 AND " +
+      std::to_string(kLongestBoardId) +
+      " AND score > 0 AND length(CAST(day AS BLOB)) <= " + std::to_string(kLongestDay) +
+      " ORDER BY score DESC, day ASC LIMIT " + std::to_string(kCarriedLeaderboardRows);
+  if (sqlite3_open_v2(path_.c_str(), &old, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(old, sql.c_str(), -1, &select, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(old, kOpenBusyMs);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      const auto text = [&](int column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select, column));
+        return bytes ? std::string(bytes,
+                                   static_cast<std::size_t>(sqlite3_column_bytes(select, column)))
+                     : std::string();
+      };
+      rows.push_back({text(0), sqlite3_column_int64(select, 1), text(2)});
+    }
+  }
+  sqlite3_finalize(select);
+  sqlite3_close_v2(old);
+  return rows;
+}
+
+bool SqliteStore::WriteLeaderboard(const std::vector<LeaderboardRow>& rows) {
+  if (rows.empty()) return true;
+  sqlite3_stmt* insert = nullptr;
+  bool ok = Exec(kLeaderboardSchema) && Exec("BEGIN IMMEDIATE") &&
+            sqlite3_prepare_v2(db_,
+                               "INSERT OR IGNORE INTO leaderboard (board, score, day) "
+                               "VALUES (?1, ?2, ?3)",
+                               -1, &insert, nullptr) == SQLITE_OK;
+  for (std::size_t i = 0; ok && i < rows.size(); ++i) {
+    const LeaderboardRow& row = rows[i];
+    sqlite3_reset(insert);
+    ok = sqlite3_bind_text(insert, 1, row.board.data(), static_cast<int>(row.board.size()),
+                           SQLITE_TRANSIENT) == SQLITE_OK &&
+         sqlite3_bind_int64(insert, 2, row.score) == SQLITE_OK &&
+         sqlite3_bind_text(insert, 3, row.day.data(), static_cast<int>(row.day.size()),
+                           SQLITE_TRANSIENT) == SQLITE_OK &&
+         sqlite3_step(insert) == SQLITE_DONE;
+  }
+  sqlite3_finalize(insert);
+  ok = ok && Exec("COMMIT");
+  if (!ok && sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK", true);
+  return ok;
+}
+
 void SqliteStore::CarryIntoFreshFile() {
   const MemoryStore carried = cache_;
   const std::string why = shapeFault_;
   shapeFault_.clear();
+  const std::vector<LeaderboardRow> scores = ReadLeaderboard();
   SetAside();
   const bool opened = Open();
   for (const auto& [key, entry] : carried.entries()) {
     cache_.Put(key, entry);
     Touch(key);
   }
+  const bool scoresKept = opened && WriteLeaderboard(scores);
   if (!opened) {
     Log(path_.string() + " holds a preferences table of another shape (" + why +
         ") and no fresh file can be made; its values are used in memory only");
@@ -348,8 +405,9 @@ void SqliteStore::CarryIntoFreshFile() {
   }
   const bool saved = Commit();
   Log(path_.string() + " holds a preferences table of another shape (" + why + "); " +
-      Plural(carried.size(), "value was", "values were") + " carried into a fresh file" +
-      (saved ? "" : " (not saved yet)") +
+      Plural(carried.size(), "value", "values") + " and " +
+      Plural(scoresKept ? scores.size() : 0, "leaderboard score", "leaderboard scores") +
+      " were carried into a fresh file" + (saved ? "" : " (not saved yet)") +
       (setAside_.empty() ? std::string() : "; the original is kept as " + setAside_.string()));
 }
 

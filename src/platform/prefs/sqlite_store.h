@@ -29,6 +29,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/log_folder.h"
 #include "platform/prefs/memory_store.h"
@@ -110,8 +111,16 @@ class SqliteStore final : public Store {
   bool ReadAsItLies();
   // Reads the file another copy of the game is writing (a consistent snapshot), then closes it.
   void ReadWhileHeld();
-  // A sound file whose table has another shape: its values go into a fresh file.
+  // A sound file whose table has another shape: its values go into a fresh file, and so do the
+  // best of its leaderboard's scores.
   void CarryIntoFreshFile();
+  struct LeaderboardRow {
+    std::string board;
+    std::int64_t score = 0;
+    std::string day;
+  };
+  std::vector<LeaderboardRow> ReadLeaderboard() const;  // of the file at the path, read only
+  bool WriteLeaderboard(const std::vector<LeaderboardRow>& rows);
   void Close();
   void SetAside();
   // Runs `sql`; on failure remembers the error (and logs it unless `quiet`).

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/engine/log.h"
+#include "platform/prefs/leaderboard_table.h"
 
 namespace ld::services {
 namespace {
@@ -48,12 +49,8 @@ bool SqliteLeaderboard::Open(const std::string& where) {
   // Never wait on the file: the frame goes on, and a score not written now is posted again at the
   // next menu start.
   sqlite3_busy_timeout(db_, 0);
-  const char* kSchema =
-      "CREATE TABLE IF NOT EXISTS leaderboard ("
-      " board TEXT NOT NULL, score INTEGER NOT NULL, day TEXT NOT NULL,"
-      " PRIMARY KEY (board, score))";
   char* error = nullptr;
-  bool ok = sqlite3_exec(db_, kSchema, nullptr, nullptr, &error) == SQLITE_OK;
+  bool ok = sqlite3_exec(db_, prefs::kLeaderboardSchema, nullptr, nullptr, &error) == SQLITE_OK;
   if (ok) {
     ok = sqlite3_prepare_v2(db_,
                             "INSERT OR IGNORE INTO leaderboard (board, score, day) "
