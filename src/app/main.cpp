@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path lastRun =
       savesFolder ? *savesFolder / ld::RunReplays::kLastRunFileName : std::filesystem::path();
   ld::RunReplays replays(session.engine(), session.store(), lastRun);
+  if (session.secondCopy())
+    replays.KeepRunsInMemory("another copy of the game is running on " + session.prefsPath() +
+                             " and keeps its own last run there");
   if (watchRun) {
     std::string error;
     if (!replays.Watch(options.inputPath, error)) {
@@ -161,15 +164,14 @@ int main(int argc, char** argv) {
     int frames = options.frames;
     if (frames < 0)
       frames = driver.playing() ? driver.script().lastFrame() + 1 : kHeadlessDefaultFrames;
-    int stepped = 0;
-    if (watchRun) {
-      // The recorded frames and no more: the summary is of the run watched.
-      if (options.frames < 0) frames = replays.replayFrames();
-      for (; stepped < frames && !session.engine().quitRequested(); ++stepped)
-        session.engine().Step(replays.BeforeStep(session.engine().input(), 1.0f / 60.0f));
-    } else {
-      stepped = session.RunHeadless(frames, scripted ? &driver : nullptr);
-    }
+    // The recorded frames and no more: the summary is of the run watched.
+    if (watchRun && options.frames < 0) frames = replays.replayFrames();
+    // As in a window: the script's input first, then the replays (the menu's WATCH LAST RUN
+    // button works headless too).
+    const int stepped = session.RunHeadless(frames, [&](int frame, float dt) {
+      if (scripted) dt = driver.BeforeStep(frame, session.engine().input(), dt);
+      return replays.BeforeStep(session.engine().input(), dt);
+    });
     std::printf("%s\n", ld::app::RunSummaryLine(stepped).c_str());
     return finishRecording(0);
   }

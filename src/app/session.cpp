@@ -4,7 +4,6 @@
 
 #include "audio/run_sounds.h"
 #include "core/game_texts.h"
-#include "core/input_script.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/memory_store.h"
 #include "platform/prefs/player_prefs.h"
@@ -113,11 +112,15 @@ bool Session::Start(std::string_view sceneName) {
   return true;
 }
 
-int Session::RunHeadless(int frames, InputScriptDriver* driver) {
+int Session::RunHeadless(int frames, const std::function<float(int, float)>& beforeStep) {
   int i = 0;
   for (; i < frames && !engine_->quitRequested(); ++i)
-    engine_->Step(driver ? driver->BeforeStep(i, engine_->input(), kHeadlessStep) : kHeadlessStep);
+    engine_->Step(beforeStep ? beforeStep(i, kHeadlessStep) : kHeadlessStep);
   return i;
+}
+
+bool Session::secondCopy() const {
+  return onDisk_ && onDisk_->secondCopy();
 }
 
 void Session::EnableBot() {

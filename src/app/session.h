@@ -5,6 +5,7 @@
 // main() and the tests build one of these; the front end (window or headless) then runs it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,10 +25,6 @@ class DesktopGamesService;
 class SqliteLeaderboard;
 class LogAnalytics;
 }  // namespace ld::services
-
-namespace ld {
-class InputScriptDriver;
-}
 
 namespace ld::app {
 
@@ -64,9 +61,12 @@ class Session {
 
   // Asks for the first scene (loaded by the next frame); false for an unknown name.
   bool Start(std::string_view sceneName);
-  // Steps `frames` frames of 1/60 s with no window; stops early when the game quits. A driver
-  // plays its script into the input (and its frame times). Returns the frames stepped.
-  int RunHeadless(int frames, InputScriptDriver* driver = nullptr);
+  // Steps `frames` frames of 1/60 s with no window; stops early when the game quits.
+  // `beforeStep` (the frame's number and time) fills the input before each frame, as a script or
+  // a replay does, and returns the time to step it with. Returns the frames stepped.
+  int RunHeadless(int frames, const std::function<float(int frame, float dt)>& beforeStep = {});
+  // Another copy of the game holds the saves: this one saves nothing.
+  bool secondCopy() const;
   // Puts the autopilot at the controls for the rest of the session: it taps to start each run and
   // swipes through the same pointer input a player uses.
   void EnableBot();

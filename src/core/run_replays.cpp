@@ -43,8 +43,9 @@ RunReplays::RunReplays(engine::Engine& engine, prefs::Store& store,
   engine::PlatformHooks& hooks = engine_.hooks();
   hooks.lastRunAvailable = [this] {
     std::error_code ec;
-    return run_.has_value() ||
-           (!lastRunFile_.empty() && std::filesystem::is_regular_file(lastRunFile_, ec));
+    return run_.has_value() || lastInMemory_.has_value() ||
+           (!memoryOnly_ && !lastRunFile_.empty() &&
+            std::filesystem::is_regular_file(lastRunFile_, ec));
   };
   hooks.watchLastRun = [this] {
     if (!replaying()) watchRequested_ = true;  // at the next frame, outside the button's click
@@ -65,7 +66,14 @@ float RunReplays::BeforeStep(engine::InputState& input, float dt) {
     watchRequested_ = false;
     SaveRun();  // the run just played is the one to watch
     std::string error;
-    if (!Watch(lastRunFile_, error)) engine::LogError(kModule, error);
+    if (memoryOnly_) {
+      if (lastInMemory_)
+        Play(*lastInMemory_, "the last run");
+      else
+        engine::Log(kModule, "no run of this session to watch yet");
+    } else if (!Watch(lastRunFile_, error)) {
+      engine::LogError(kModule, error);
+    }
   }
   if (!replay_) return dt;
   Replay& r = *replay_;
@@ -91,13 +99,22 @@ int RunReplays::replayFrames() const {
 bool RunReplays::Watch(const std::filesystem::path& file, std::string& error) {
   std::optional<RunRecording> recording = RunRecording::Load(file.string(), error);
   if (!recording) return false;
+  Play(std::move(*recording), file.string());
+  return true;
+}
+
+void RunReplays::Play(RunRecording recording, const std::string& what) {
   SaveRun();
   run_.reset();
-  replay_ = std::make_unique<Replay>(std::move(*recording));
+  replay_ = std::make_unique<Replay>(std::move(recording));
   finished_ = false;
-  engine::Log(kModule, "watching " + file.string());
+  engine::Log(kModule, "watching " + what);
   engine_.LoadScene(replay_->recording.scene);
-  return true;
+}
+
+void RunReplays::KeepRunsInMemory(std::string why) {
+  memoryOnly_ = true;
+  memoryReason_ = std::move(why);
 }
 
 void RunReplays::EndReplay() {
@@ -187,7 +204,12 @@ void RunReplays::SaveRun() {
   run_->start = runStart_.startValues();
   run_->input = recorder_->script();
   std::string why;
-  if (frame_ > 0 && !run_->Save(lastRunFile_.string(), why) && !saveFailed_) {
+  if (frame_ > 0 && memoryOnly_) {
+    if (!saveFailed_)
+      engine::Log(kModule, "runs are kept for watching in this session only: " + memoryReason_);
+    saveFailed_ = true;  // said once
+    lastInMemory_ = std::move(*run_);
+  } else if (frame_ > 0 && !run_->Save(lastRunFile_.string(), why) && !saveFailed_) {
     saveFailed_ = true;  // said once: the next runs are likely to find the same disk
     engine::LogError(kModule, "could not keep the run in " + lastRunFile_.string() + " (" + why +
                                   "); runs are not kept for watching");

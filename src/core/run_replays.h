@@ -50,6 +50,10 @@ class RunReplays {
   // The frames of the recording being watched (0 when none is).
   int replayFrames() const;
   void SetRecording(bool on) { recordingAllowed_ = on; }
+  // Runs are recorded but not written to the last-run file (a second copy of the game, which
+  // saves nothing, must not overwrite the first copy's): the last one is watched from memory.
+  // `why` is said once, with the first run.
+  void KeepRunsInMemory(std::string why);
   const std::filesystem::path& lastRunFile() const { return lastRunFile_; }
 
  private:
@@ -57,6 +61,7 @@ class RunReplays {
   void OnSceneLoad(std::string_view scene);
   void AfterStep(const engine::InputState& input);
   void SaveRun();
+  void Play(RunRecording recording, const std::string& what);
   void EndReplay();
   // The recording's input as this screen sees it: its pointer moved from the size it was recorded
   // at to this one, on each axis.
@@ -80,6 +85,9 @@ class RunReplays {
   bool watchRequested_ = false;
   bool finished_ = false;
   bool saveFailed_ = false;
+  bool memoryOnly_ = false;
+  std::string memoryReason_;
+  std::optional<RunRecording> lastInMemory_;
 };
 
 }  // namespace ld

@@ -8,6 +8,41 @@
 #include "services/google_game_center.h"
 
 namespace ld {
+namespace {
+
+// A day as a row has room for it: whole characters only (a cut never splits one), no control
+// characters or broken sequences, and at most 16 columns (a character outside ASCII counts as
+// two). The day comes from the games service, or from a file that is outside input.
+std::string ShownDay(std::string_view day) {
+  constexpr int kColumns = 16;
+  std::string out;
+  int columns = 0;
+  for (std::size_t i = 0; i < day.size();) {
+    const auto lead = static_cast<unsigned char>(day[i]);
+    const std::size_t length = lead < 0x80             ? 1
+                               : (lead & 0xE0) == 0xC0 ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                               : (lead & 0xF8) == 0xF0 ? 4
+                                                       : 0;
+    bool whole = length > 0 && i + length <= day.size();
+    for (std::size_t k = 1; whole && k < length; ++k)
+      whole = (static_cast<unsigned char>(day[i + k]) & 0xC0) == 0x80;
+    if (!whole) {
+      ++i;  // a stray byte is left out
+      continue;
+    }
+    const int width = length == 1 ? 1 : 2;
+    if (columns + width > kColumns) break;
+    if (length > 1 || (lead >= 0x20 && lead != 0x7f)) {
+      out.append(day.substr(i, length));
+      columns += width;
+    }
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace
 
 bool GameCenterScreens::promptShowing() {
   return instance && instance->signInPrompt && instance->signInPrompt->activeInHierarchy();
@@ -79,7 +114,7 @@ void GameCenterScreens::ShowLeaderboard(const services::Leaderboard& board) {
     const services::ScoreEntry& entry = board.scores[i];
     if (row.rank) row.rank->text = std::to_string(entry.rank > 0 ? entry.rank : int(i + 1));
     if (row.score) row.score->text = std::to_string(entry.value);
-    if (row.date) row.date->text = entry.date;
+    if (row.date) row.date->text = ShownDay(entry.date);
   }
   if (emptyNote) emptyNote->gameObject().SetActive(board.scores.empty());
   if (screens) screens->Show(MenuScreen::Leaderboard);

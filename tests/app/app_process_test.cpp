@@ -432,6 +432,11 @@ TEST(AppHeadless, ASecondCopyPlaysWithoutSavingAndSaysSo) {
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_NE(second.err.find("another copy of the game"), std::string::npos) << second.err;
     EXPECT_NE(second.err.find("plays without saving"), std::string::npos) << second.err;
+    // Nor does it write its run over the first copy's last run; it says why, plainly.
+    EXPECT_NE(second.err.find("runs are kept for watching in this session only: another copy"),
+              std::string::npos)
+        << second.err;
+    EXPECT_EQ(second.err.find("could not keep the run"), std::string::npos) << second.err;
     first.store.SetInt("GP", first.store.GetInt("GP") + 1);  // the first copy plays on
     ASSERT_TRUE(first.store.Commit());
   }
@@ -571,6 +576,29 @@ TEST(AppHeadless, ScriptedShopSessionBuysACharacterAndAnOutfitAndRunsWithThem) {
 // The menu driven headless by a script of presses at the buttons' screen positions (720x1280,
 // y up): the start button leads into a run that a tap starts; the back key opens the exit panel,
 // whose QUIT ends the session there and then.
+// The menu's WATCH LAST RUN button plays the last run headless as it does in a window.
+TEST(AppHeadless, TheMenusWatchLastRunButtonWorksHeadless) {
+  const fs::path dir = TempDir() / "watch-headless";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string prefs = "--prefs " + Quote((dir / "prefs.db").string());
+  const RunResult run =
+      RunGame(SanitizerEnv(), "--headless --scene 'Game Play' --bot --frames 400 " + prefs);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_TRUE(fs::is_regular_file(dir / "last-run.txt")) << run.err;
+  // The button's centre at 720x1280 (y up), at the right of the store links' row.
+  const fs::path script = dir / "watch.txt";
+  std::ofstream(script) << "10 down 590 100\n12 up 590 100\n";
+  const RunResult watch =
+      RunGame(SanitizerEnv(), "--headless --size 720x1280 --frames 60 --input " +
+                                  Quote(script.string()) + " " + prefs);
+  ASSERT_EQ(watch.exitCode, 0) << watch.err;
+  EXPECT_NE(watch.err.find("[Replay] watching " + (dir / "last-run.txt").string()),
+            std::string::npos)
+      << watch.err;
+  fs::remove_all(dir);
+}
+
 TEST(AppHeadless, AMenuScriptStartsARunOrLeavesThroughTheExitPanel) {
   const fs::path start = TempDir() / "menu-start.txt";
   std::ofstream(start) << "# start, then a tap in the run\n"

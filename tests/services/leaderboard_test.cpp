@@ -4,6 +4,7 @@
 // while signed in; the back key refuses; the top entry is read as a number and an empty board or a
 // missing profile leaves it sound; the board lives in the preferences file.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -186,6 +187,52 @@ TEST_F(Leaderboard, TheTestPanelPostsToItsOwnBoardAndAMissingServiceCostsNothing
   Click("Leaderboard Button");
   EXPECT_FALSE(Shown("Sign In Prompt"));
   EXPECT_TRUE(Shown("Main Screen"));
+}
+
+// Rows a hostile file (or service) holds are drawn within their row: a score too long for it is
+// left out, and a day is cut at a character, without control characters or broken sequences.
+TEST_F(Leaderboard, HostileRowsAreDrawnWithinTheirRows) {
+  const std::string id(GoogleGameCenter::kLeaderboardId);
+  scores_.Add(id, 999'999'999'999'999, "2026-12-24");  // would wrap in its row
+  // 30 bytes, then a character of 3 bytes across the 32nd: the store's own cut splits it.
+  scores_.Add(id, 900, std::string(30, '1') + "\xe6\x97\xa5");
+  scores_.Add(id, 800, "2026\n12\x01-24\x7f");
+  scores_.Add(id, 700, "\xe6\x97\xa5\xff\xe6\x97");  // a character, a stray byte, half of one
+  Open();
+  Click("Leaderboard Button");
+  Click("Sign In Accept");
+  ASSERT_TRUE(Shown("Leaderboard Screen"));
+  EXPECT_EQ(TextOf("Leaderboard Row 1 Score"), "900");
+  EXPECT_EQ(TextOf("Leaderboard Row 1 Date"), std::string(16, '1'));
+  EXPECT_EQ(TextOf("Leaderboard Row 2 Date"), "202612-24");
+  EXPECT_EQ(TextOf("Leaderboard Row 3 Date"), "\xe6\x97\xa5");
+  EXPECT_FALSE(Shown("Leaderboard Row 4"));
+}
+
+TEST(SqliteLeaderboard, OnlyWholeNumberScoresThatFitARowAreRead) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("lanedash-board-hostile-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "prefs.db";
+  {
+    services::SqliteLeaderboard board(file);  // makes the table
+    ASSERT_TRUE(board.Add("b", 42, "2026-12-24"));
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO leaderboard VALUES ('b', 'lots', 'text'), "
+                         "('b', x'ff00', 'blob'), ('b', 77.5, 'real'), "
+                         "('b', 12345678901, 'too long')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  services::SqliteLeaderboard again(file);
+  const auto top = again.Top("b", 10);
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0].score, 42);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(SqliteLeaderboard, KeepsTheBoardInThePreferencesFileBesideTheStore) {

@@ -57,7 +57,8 @@ bool SqliteLeaderboard::Open(const std::string& where) {
                             "VALUES (?1, ?2, ?3)",
                             -1, &insert_, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(db_,
-                            "SELECT score, day FROM leaderboard WHERE board = ?1 AND score > 0 "
+                            "SELECT score, day FROM leaderboard WHERE board = ?1 AND "
+                            "typeof(score) = 'integer' AND score BETWEEN 1 AND 9999999999 "
                             "ORDER BY score DESC, day ASC LIMIT ?2",
                             -1, &top_, nullptr) == SQLITE_OK;
   }

@@ -31,6 +31,8 @@ class SqliteLeaderboard {
   // written.
   bool Add(std::string_view board, std::int64_t score, std::string_view date);
   // The board's best scores, best first (an equal score: the earlier day first), at most `limit`.
+  // The file is outside input: a score that is not a whole number of at most ten digits (what a
+  // row has room for) is left out.
   std::vector<Entry> Top(std::string_view board, int limit) const;
   // False when the board lives in memory only.
   bool persistent() const { return persistent_; }
