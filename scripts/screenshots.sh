@@ -424,3 +424,34 @@ for size in 450x800 720x1280; do
   done
   rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
 done
+
+# The screens a new player meets first, in both languages (each shot in saves of its own, the
+# language and any balances stored first by prefs_tool): the shops with and without the money for
+# what they sell, a locked character, an outfit tried on and the exit panel.
+#
+# name              scene      frames seed driver (as in SET)       saves
+readonly FIRST_SET=(
+  "shop-upgrades-poor Main_Menu 40  1  menu/upgrades.txt           TotalCoins=0"
+  "shop-upgrades-rich Main_Menu 40  1  menu/upgrades.txt           TotalCoins=600"
+  "shop-locked        Main_Menu 90  1  ui:characters/next.txt      TotalDiamonds=0"
+  "shop-locked-rich   Main_Menu 90  1  ui:characters/next.txt      TotalDiamonds=300"
+  "shop-outfit        Main_Menu 70  1  ui:characters/outfit.txt    TotalDiamonds=1000"
+  "exit               Main_Menu 80  1  menu/exit.txt               -"
+)
+for size in 450x800 720x1280; do
+  for language in zh en; do
+    for shot in "${FIRST_SET[@]}"; do
+      read -r name scene frames seed driver saves <<<"$shot"
+      prefs="$out/prefs-first-$size.db"
+      rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+      "$build/bench/prefs_tool" "$prefs" int Language "$([[ $language == zh ]] && echo 0 || echo 1)"
+      for kv in ${saves//,/ }; do
+        [[ "$kv" == "-" ]] || "$build/bench/prefs_tool" "$prefs" int "${kv%%=*}" "${kv#*=}"
+      done
+      args=(--scene "${scene//_/ }" --frames "$frames" --seed "$seed" --size "$size" --prefs "$prefs")
+      driver_args "$name-$language" "$size" "$driver"
+      shoot "$name-$language" "$size" "${args[@]}"
+      rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
+    done
+  done
+done

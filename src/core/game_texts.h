@@ -110,10 +110,11 @@ namespace ld {
   X(UpgradeMagnet, "磁铁", "MAGNET")                                                            \
   X(UpgradeMagnetHint, "把金币吸过来", "pulls the coins in")                                    \
   X(UpgradeFlights, "飞行", "FLIGHTS")                                                          \
-  X(UpgradeFlightsHint, "喷气背包、爆炸棒和独角兽", "jetpack, boom stick and unicorn")          \
+  X(UpgradeFlightsHint, "喷气背包、爆炸棒、独角兽", "jetpack, boom stick, unicorn")             \
   X(UpgradeMultiplier, "双倍金币", "2X COINS")                                                  \
   X(UpgradeMultiplierHint, "每枚金币算两枚", "each coin counts twice")                          \
-  X(UpgradeLevel, "等级   每级 +5 秒", "LEVEL   +5 s each")                                     \
+  X(UpgradeLevel, "等级", "LEVEL")                                                              \
+  X(UpgradeSeconds, "{} 秒", "{} s")                                                            \
   X(Buy, "购买", "BUY")                                                                         \
   X(NotEnoughCoins, "金币不足", "NOT ENOUGH COINS")                                             \
   X(NotEnoughCoinsHint, "在跑酷中收集更多金币", "collect more on your runs")                    \

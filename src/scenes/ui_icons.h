@@ -13,6 +13,11 @@ void CoinIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset, flo
 // A gem: a cyan rounded square with a white glint.
 void GemIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset, float size);
 
+// A padlock: a grey shackle over a gold body with a dark keyhole; `size` is its height. Returns
+// its object, to be shown and hidden.
+engine::GameObject& LockIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset,
+                             float size);
+
 // A counter pill placed at `anchor` of its parent: the icon on the left, the number (returned) on
 // the right.
 engine::Text& Counter(const char* name, engine::Transform* parent, glm::vec2 anchor,

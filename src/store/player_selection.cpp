@@ -104,6 +104,7 @@ void PlayerSelection::Start() {
   if (PlayerNameText && static_cast<std::size_t>(_currentPlayer) < _playerNames.size())
     PlayerNameText->text = _playerNames[static_cast<std::size_t>(_currentPlayer)];
   RefreshBalances();
+  ShowMarks();
   started_ = true;
 }
 
@@ -201,6 +202,9 @@ bool PlayerSelection::Spend(std::int32_t price) {
   const std::int32_t gems = data->TotalDiamondsPick();
   if (gems < price) return false;
   data->SetTotalDiamondsPick(gems - price);  // never below 0: gems >= price >= 0
+  // Every gem total of the menu shows the new balance, not only this screen's.
+  RefreshBalances();
+  if (menuTotals) menuTotals->CallByName("UpdateTotalCoins");
   return true;
 }
 
@@ -250,6 +254,7 @@ void PlayerSelection::TakeOffUnboughtDresses() {
     Wear(static_cast<std::int32_t>(c), wornDress_[c]);
   }
   currentDressIndex = At(chosenDress_, _currentPlayer);
+  ShowMarks();
 }
 
 void PlayerSelection::Wear(std::int32_t character, std::int32_t dress) {
@@ -261,13 +266,31 @@ void PlayerSelection::Wear(std::int32_t character, std::int32_t dress) {
 }
 
 void PlayerSelection::ShowPrice(std::int32_t price) {
-  if (PriceButtonText) PriceButtonText->text = std::to_string(std::max(price, 0));
+  const DataManager* data = DataManager::data;
+  const bool payable = data && price >= 0 && data->TotalDiamondsPick() >= price;
+  if (PriceButtonText) {
+    PriceButtonText->text = std::to_string(std::max(price, 0));
+    PriceButtonText->color = payable ? payablePriceColor : unpayablePriceColor;
+  }
   if (coinImage) coinImage->gameObject().SetActive(true);
+  ShowMarks();
 }
 
 void PlayerSelection::ShowStart() {
-  if (PriceButtonText) PriceButtonText->text = Texts::String(TextId::Start);
+  if (PriceButtonText) {
+    PriceButtonText->text = Texts::String(TextId::Start);
+    PriceButtonText->color = payablePriceColor;
+  }
   if (coinImage) coinImage->gameObject().SetActive(false);
+  ShowMarks();
+}
+
+void PlayerSelection::ShowMarks() {
+  SetShown(characterLock, !CharacterOwned(_currentPlayer));
+  for (std::size_t d = 0; d < dressLocks.size(); ++d)
+    SetShown(dressLocks[d], !DressOwned(static_cast<std::int32_t>(d)));
+  for (std::size_t d = 0; d < dressMarks.size(); ++d)
+    SetShown(dressMarks[d], static_cast<std::int32_t>(d) == currentDressIndex);
 }
 
 void PlayerSelection::RefreshBalances() {

@@ -50,9 +50,20 @@ class PlayerSelection : public engine::Component {
   // 3D scene hidden meanwhile (the main screen's model, which stands where these do).
   engine::GameObject* modelStage = nullptr;
   engine::GameObject* hiddenWhileOpen = nullptr;
-  // Optional: the balance texts of this screen, rewritten after every purchase.
+  // Optional: the balance texts of this screen, rewritten after every purchase; and the menu's
+  // manager, told by name ("UpdateTotalCoins") to rewrite the totals of every other screen.
   engine::Text* coinsText = nullptr;
   engine::Text* gemsText = nullptr;
+  engine::Component* menuTotals = nullptr;
+  // Optional marks: a lock shown while the character on display is not owned; by outfit number, a
+  // lock on each outfit not owned and a marker on the outfit chosen for the character on display.
+  engine::GameObject* characterLock = nullptr;
+  std::vector<engine::GameObject*> dressLocks;
+  std::vector<engine::GameObject*> dressMarks;
+  // The main button's label: a price the balance pays (and "开始") in the first colour, one it
+  // does not in the second.
+  glm::vec4 payablePriceColor{1.0f};
+  glm::vec4 unpayablePriceColor{0.7f, 0.7f, 0.7f, 1.0f};
 
   static constexpr float kSlideTime = 0.75f;
 
@@ -82,6 +93,7 @@ class PlayerSelection : public engine::Component {
   void Page(int step, const glm::vec3& away);
   void ShowPrice(std::int32_t price);
   void ShowStart();
+  void ShowMarks();
   void RefreshBalances();
   // Spends `price` gems if the balance holds them; false (nothing spent) otherwise.
   bool Spend(std::int32_t price);

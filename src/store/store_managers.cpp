@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/game_texts.h"
 #include "core/saturating.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/player_prefs.h"
@@ -35,14 +36,9 @@ int _StoreManagers::LevelOf(float bar) {
 }
 
 _StoreManagers::Track _StoreManagers::MagnetTrack() {
-  return {&_MagnetsTime,
-          &MagnetTimeString,
-          &validBuyMagnetCoins,
-          &validMagnetToBuyString,
-          &SMT_Value,
-          &SaveMagnetTime,
-          MagnetBar,
-          MagnetText};
+  return {
+      &_MagnetsTime,   &MagnetTimeString, &validBuyMagnetCoins, &validMagnetToBuyString, &SMT_Value,
+      &SaveMagnetTime, MagnetBar,         MagnetText,           MagnetDurationText};
 }
 _StoreManagers::Track _StoreManagers::FlightTrack() {
   return {&_JetPackPower,
@@ -52,7 +48,8 @@ _StoreManagers::Track _StoreManagers::FlightTrack() {
           &SFET_Value,
           &Save_Jet_Pack_Power,
           JetPack,
-          JetPackText};
+          JetPackText,
+          JetPackDurationText};
 }
 _StoreManagers::Track _StoreManagers::MultiplierTrack() {
   return {&_ScoreMultiplier,
@@ -62,13 +59,15 @@ _StoreManagers::Track _StoreManagers::MultiplierTrack() {
           &SDCD_value,
           &Save_Multiplier_Power,
           DoubleCoinsBar,
-          MultiplierText};
+          MultiplierText,
+          MultiplierDurationText};
 }
 
 void _StoreManagers::Awake() {
   instance = this;
   for (const Track& track : {MagnetTrack(), FlightTrack(), MultiplierTrack()}) Load(track);
   ShowCoins();
+  ShowTracks();
 }
 
 void _StoreManagers::OnDestroy() {
@@ -154,8 +153,29 @@ void _StoreManagers::Buy(const Track& track) {
   *track.price = Saturate(static_cast<std::int64_t>(*track.price) * 2);
   SetText(track.priceText, *track.price);
   ShowCoins();
+  ShowTracks();
   if (menuTotals) menuTotals->CallByName("UpdateTotalCoins");
   PlayerPrefs::SetInt(*track.priceKey, *track.price);
+}
+
+void _StoreManagers::ShowTracks() {
+  const std::int32_t coins = DataManager::data ? DataManager::data->TotalCoins() : 0;
+  for (const Track& track : {MagnetTrack(), FlightTrack(), MultiplierTrack()})
+    ShowTrack(track, coins);
+}
+
+void _StoreManagers::ShowTrack(const Track& track, std::int32_t coins) {
+  const bool last = LevelOf(*track.bar) >= kLevels;
+  if (track.priceText)
+    track.priceText->color =
+        !last && coins >= *track.price ? payablePriceColor : unpayablePriceColor;
+  if (!track.durationText) return;
+  const auto seconds = [](float s) {
+    return Texts::Format(TextId::UpgradeSeconds, std::to_string(std::lround(s)));
+  };
+  track.durationText->text =
+      last ? seconds(*track.duration)
+           : seconds(*track.duration) + " → " + seconds(*track.duration + kDurationStep);
 }
 
 void _StoreManagers::ShowPopUp() {
@@ -173,6 +193,7 @@ void _StoreManagers::AllUpgrades() {
     PlayerPrefs::SetFloat(*track.durationKey, kAllUpgradesDuration);
   }
   if (DataManager::data) DataManager::data->SetRemoveAdds(1);
+  ShowTracks();
   engine::Log(kModule, "All Power Ups Upgraded");
 }
 

@@ -21,7 +21,8 @@ class _StoreManagers : public engine::Component {
   static constexpr float kDurationStep = 5.0f;
   static constexpr std::int32_t kBasePrice = 500;
   static constexpr int kLevels = 5;
-  static constexpr float kNoticeTime = 0.5f;
+  // Long enough to read the not-enough-coins notice.
+  static constexpr float kNoticeTime = 1.6f;
 
   std::string BoostTimeString = "Booster";
   std::string MagnetTimeString = "MagnetTime";
@@ -47,6 +48,15 @@ class _StoreManagers : public engine::Component {
   engine::Text* MagnetText = nullptr;
   engine::Text* JetPackText = nullptr;
   engine::Text* MultiplierText = nullptr;
+  // Each track's power-up duration now and after the next level ("12 s → 17 s"); empty fields
+  // show nothing.
+  engine::Text* MagnetDurationText = nullptr;
+  engine::Text* JetPackDurationText = nullptr;
+  engine::Text* MultiplierDurationText = nullptr;
+  // A price the balance pays is drawn in the first colour, one it does not (or a track at its last
+  // level) in the second.
+  glm::vec4 payablePriceColor{1.0f};
+  glm::vec4 unpayablePriceColor{0.5f, 0.5f, 0.5f, 1.0f};
   engine::GameObject* _Store = nullptr;  // the not-enough-coins notice
   // The balance shown beside the tracks, rewritten after a purchase; and the menu's manager, told
   // by name ("UpdateTotalCoins") to rewrite the totals of the other screens.
@@ -79,6 +89,7 @@ class _StoreManagers : public engine::Component {
     const std::string* barKey;
     engine::Image* barImage;
     engine::Text* priceText;
+    engine::Text* durationText;
   };
   Track MagnetTrack();
   Track FlightTrack();
@@ -86,6 +97,9 @@ class _StoreManagers : public engine::Component {
   void Load(const Track& track);
   void Buy(const Track& track);
   void ShowCoins();
+  // The price (dimmed when it cannot be paid) and the duration of each track.
+  void ShowTracks();
+  void ShowTrack(const Track& track, std::int32_t coins);
 };
 
 }  // namespace ld

@@ -83,7 +83,13 @@ TEST_F(CharacterScreen, FreshStoreOpensOnTheFirstCharacterReadyToStart) {
 
 TEST_F(CharacterScreen, PagingToAnUnownedCharacterShowsItsPriceAndSelectsNothing) {
   Open();
+  EXPECT_FALSE(Shown("Character Lock"));
+  EXPECT_TRUE(Shown("Outfit 0 Mark")) << "the outfit worn is marked";
+  EXPECT_FALSE(Shown("Outfit 1 Mark"));
   Click("Next Character");
+  EXPECT_TRUE(Shown("Character Lock")) << "not owned: a lock, and its price";
+  EXPECT_EQ(screen().PriceButtonText->color, screen().unpayablePriceColor)
+      << "no gems: the price looks out of reach";
   EXPECT_EQ(host_.tables, 1);
   EXPECT_EQ(screen()._currentPlayer, 1);
   EXPECT_EQ(screen().PlayerNameText->text, "Juno");
@@ -128,6 +134,32 @@ TEST_F(CharacterScreen, BuyingACharacterWithExactlyItsPriceOrOneGemShort) {
       EXPECT_FALSE(store_.HasKey("Santa"));
     }
   }
+}
+
+TEST_F(CharacterScreen, AfterAPurchaseEveryGemTotalOfTheMenuShowsTheNewBalance) {
+  const auto gemTexts = [this] {
+    std::vector<std::string> out;
+    for (const engine::GameObject* o : engine_.objects()) {
+      const std::string& n = o->name;
+      const std::string_view end = " Gems Text";
+      if (!o->destroyed() && n.size() > end.size() && n.ends_with(end))
+        out.push_back(n + ": " + o->GetComponent<engine::Text>()->text);
+    }
+    return out;
+  };
+  PlayerPrefs::SetInt("TotalDiamonds", 1000);
+  Open();
+  const std::vector<std::string> before = gemTexts();
+  ASSERT_GE(before.size(), 4u) << "the main panel, upgrades, characters and the gem shop";
+  Click("Next Character");
+  Click("Character Buy Button");  // 250 for the second character
+  ASSERT_EQ(Gems(), 750);
+  for (const std::string& t : gemTexts()) EXPECT_TRUE(t.ends_with(": 750")) << t;
+  Click("Outfit 7");  // Juno's "Candy", 40 gems
+  Click("Character Buy Button");
+  ASSERT_EQ(Gems(), 710);
+  const std::string balance = ": 710";
+  for (const std::string& t : gemTexts()) EXPECT_TRUE(t.ends_with(balance)) << t;
 }
 
 TEST_F(CharacterScreen, TryingOnAnUnownedOutfitThenBuyingIt) {

@@ -38,6 +38,9 @@ constexpr Track kMultiplier{"DoubleCoins", "ValidCoinsToBuyDoubleCoins", "SDCD",
                             [](_StoreManagers& s) { s.Buy_Score_multiplier(); }};
 constexpr Track kTracks[] = {kMagnet, kFlight, kMultiplier};
 
+const glm::vec4 kPayable{1, 1, 0, 1};
+const glm::vec4 kUnpayable{0.5f, 0.5f, 0.5f, 1};
+
 class Store : public ::testing::Test {
  protected:
   Store() {
@@ -76,6 +79,9 @@ class Store : public ::testing::Test {
       s.JetPackText = text("Flight Price");
       s.MultiplierText = text("Multiplier Price");
       s.coinsText = text("Coins");
+      s.MagnetDurationText = text("Magnet Duration");
+      s.payablePriceColor = kPayable;
+      s.unpayablePriceColor = kUnpayable;
       s._Store = &notice;
       shop = &s;
     });
@@ -127,25 +133,33 @@ TEST_F(Store, TooFewCoinsFlashTheNoticeAndJustEnoughBuyALevel) {
   shop->BuyMagnet();
   EXPECT_TRUE(shop->_Store->activeSelf());
   EXPECT_EQ(adverts(), 1);
-  RunFor(0.4f);
-  EXPECT_TRUE(shop->_Store->activeSelf());
+  EXPECT_EQ(shop->MagnetText->color, kUnpayable) << "a price out of reach looks it";
+  EXPECT_EQ(shop->MagnetDurationText->text, "7 秒 → 12 秒");
+  RunFor(1.5f);
+  EXPECT_TRUE(shop->_Store->activeSelf()) << "long enough to read";
   RunFor(0.2f);
-  EXPECT_FALSE(shop->_Store->activeSelf()) << "shown for half a second";
+  EXPECT_FALSE(shop->_Store->activeSelf());
   EXPECT_EQ(coins(), 499);
   EXPECT_EQ(store.GetFloat("MagnetTime"), 7.0f);
   EXPECT_EQ(store.GetFloat("SMT"), 0.0f);
 
-  store.SetInt("TotalCoins", 500);
+  store.SetInt("TotalCoins", 1500);
+  Open();
+  EXPECT_EQ(shop->MagnetText->color, kPayable);
   shop->BuyMagnet();
   EXPECT_EQ(adverts(), 2);
   EXPECT_FALSE(shop->_Store->activeSelf());
-  EXPECT_EQ(coins(), 0);
+  EXPECT_EQ(coins(), 1000);
   EXPECT_EQ(store.GetFloat("SMT"), 0.2f);
   EXPECT_EQ(shop->MagnetBar->fillAmount(), 0.2f);
   EXPECT_EQ(store.GetFloat("MagnetTime"), 12.0f);
   EXPECT_EQ(store.GetInt("ValidCoinsToBuyMagnet"), 1000);
   EXPECT_EQ(shop->MagnetText->text, "1000");
-  EXPECT_EQ(shop->coinsText->text, "0");
+  EXPECT_EQ(shop->MagnetText->color, kPayable) << "1000 left pays the next level";
+  EXPECT_EQ(shop->MagnetDurationText->text, "12 秒 → 17 秒");
+  EXPECT_EQ(shop->coinsText->text, "1000");
+  shop->BuyMagnet();
+  EXPECT_EQ(shop->MagnetText->color, kUnpayable) << "0 left does not pay 2000";
   EXPECT_EQ(store.GetFloat("Booster"), 7.0f) << "the other tracks stay";
 }
 

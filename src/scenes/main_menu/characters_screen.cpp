@@ -107,6 +107,11 @@ CharactersScreen BuildCharactersScreen(engine::Transform* canvas, MenuScreenSwit
   Panel("Character Name Card", rt, kTop, {0, kNameY + 4.0f}, {420, 84}, menu_style::kCard, 24.0f);
   selection.PlayerNameText = &Label("Character Name", rt, kTop, {0, kNameY}, {400, 80}, "", 54.0f,
                                     menu_style::kText, engine::TextAnchor::MiddleCenter, true);
+  // A character not owned yet: a lock at the left of its name, its price on the main button.
+  engine::Image& lockBadge =
+      Panel("Character Lock", rt, kTop, {-170, kNameY + 4.0f}, {64, 64}, kit::Rgb(0x10182e), 32.0f);
+  LockIcon(&lockBadge.transform(), kCenter, {0, 0}, 46.0f);
+  selection.characterLock = &lockBadge.gameObject();
 
   // Paging, at the sides of the model: placed from the middle (at a phone's edges), so that a
   // landscape window keeps them by the model rather than out at the screen's edges.
@@ -129,6 +134,9 @@ CharactersScreen BuildCharactersScreen(engine::Transform* canvas, MenuScreenSwit
     for (std::size_t k = 0; k < dresses.size(); ++k) {
       const int d = dresses[k];
       const float x = -width / 2 + kSwatch / 2 + static_cast<float>(k) * (kSwatch + kSwatchGap);
+      // The marker of the chosen outfit: a white ring round its swatch (a panel behind it).
+      engine::Image& mark = Panel("Outfit " + std::to_string(d) + " Mark", ct, kCenter, {x, 0},
+                                  {kSwatch + 12.0f, kSwatch + 12.0f}, glm::vec4(1.0f), 24.0f);
       engine::Button& swatch =
           PushButton("Outfit " + std::to_string(d), ct, kCenter, {x, 0}, {kSwatch, kSwatch},
                      glm::vec4(1.0f), "", 20.0f, 0.0f, {.cornerRadius = 18.0f, .lip = false});
@@ -138,6 +146,15 @@ CharactersScreen BuildCharactersScreen(engine::Transform* canvas, MenuScreenSwit
       pick.selection = &selection;
       pick.index = d;
       swatch.AddListener(pick, "Choose");
+      const auto at = static_cast<std::size_t>(d);
+      if (selection.dressMarks.size() <= at) selection.dressMarks.resize(at + 1, nullptr);
+      if (selection.dressLocks.size() <= at) selection.dressLocks.resize(at + 1, nullptr);
+      selection.dressMarks[at] = &mark.gameObject();
+      // A small lock in the corner of an outfit not owned yet.
+      engine::Image& badge = Panel("Outfit Lock Badge", &swatch.transform(), {1.0f, 1.0f}, {-4, -4},
+                                   {36, 36}, kit::Rgb(0x10182e, 0.85f), 18.0f);
+      LockIcon(&badge.transform(), kCenter, {0, 0}, 26.0f);
+      selection.dressLocks[at] = &badge.gameObject();
     }
     selection._DressPanel.push_back(&card.gameObject());
     selection._dressesOfPlayer.emplace_back(dresses.begin(), dresses.end());
@@ -152,6 +169,8 @@ CharactersScreen BuildCharactersScreen(engine::Transform* canvas, MenuScreenSwit
                               {64, 64}, glm::vec4(0.0f));
   GemIcon(&icon.transform(), kCenter, {0, 0}, 56.0f);
   selection.coinImage = &icon;
+  selection.payablePriceColor = LabelOf(*screen.buy).color;
+  selection.unpayablePriceColor = kit::Rgb(0x9fd9b0);
   return screen;
 }
 

@@ -106,6 +106,7 @@ void BuildMainMenu() {
   menu.DemoPlayer = model.GetComponent<MenuCharacterModel>()->figures;
   menu.demoStand = &model;
   if (upgrades.store) upgrades.store->menuTotals = &menu;
+  characters.selection->menuTotals = &menu;
   main.start->AddListener(menu, "GameStart");
   store.play->AddListener(menu, "GameStart");
   main.rate->AddListener(menu, "RateUs");

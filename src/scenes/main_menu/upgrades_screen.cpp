@@ -52,7 +52,7 @@ void TrackIcon(engine::Transform* card, int track, glm::vec4 color) {
 
 // One track's card: sign, title and hint, the five-level bar, the price and the buy button.
 engine::Button& TrackCard(engine::Transform* content, int track, const TrackFace& face,
-                          engine::Image*& bar, engine::Text*& price) {
+                          engine::Image*& bar, engine::Text*& price, engine::Text*& duration) {
   const float y = -static_cast<float>(track) * (kCardSize.y + kCardGap);
   auto& card =
       Panel(std::string(face.name) + " Card", content, kTop, {0, y}, kCardSize, style::kCard, 30);
@@ -60,7 +60,7 @@ engine::Button& TrackCard(engine::Transform* content, int track, const TrackFace
   TrackIcon(c, track, face.color);
   Label("Title", c, kTopLeft, {138, -20}, {300, 50}, Texts::String(face.title), 40, style::kText,
         TextAnchor::MiddleLeft, true);
-  Label("Hint", c, kTopLeft, {138, -70}, {280, 36}, Texts::String(face.hint), 24, style::kMuted,
+  Label("Hint", c, kTopLeft, {138, -66}, {500, 34}, Texts::String(face.hint), 22, style::kMuted,
         TextAnchor::MiddleLeft, false);
 
   // The bar: a dark track, the fill, and four notches that split it into five levels.
@@ -72,8 +72,12 @@ engine::Button& TrackCard(engine::Transform* content, int track, const TrackFace
     Panel("Notch", &back.transform(), kLeft,
           {kBarSize.x * static_cast<float>(i) / _StoreManagers::kLevels - 2.0f, 0}, {4, kBarSize.y},
           Rgb(0x0e1426));
-  Label("Level Caption", c, glm::vec2(0.0f, 0.0f), {24, 70}, {380, 30},
+  // Over the bar: the word for it on the left, the power-up's time now and after the next level
+  // on the right.
+  Label("Level Caption", c, glm::vec2(0.0f, 0.0f), {24, 70}, {130, 30},
         Texts::String(TextId::UpgradeLevel), 22, style::kMuted, TextAnchor::MiddleLeft, true);
+  duration = &Label("Duration", c, glm::vec2(0.0f, 0.0f), {154, 70}, {250, 30}, "", 24,
+                    style::kText, TextAnchor::MiddleRight, true);
 
   auto& buy = PushButton(std::string("Buy ") + face.name, c, glm::vec2(1.0f, 0.0f), {-24, 24},
                          {214, 120}, Rgb(0x27ae60), "", 34, 0.0f, style::kFlat);
@@ -102,10 +106,14 @@ UpgradesScreen BuildUpgradesScreen(engine::Transform* canvas, MenuScreenSwitcher
       {"Jetpack", TextId::UpgradeFlights, TextId::UpgradeFlightsHint, Rgb(0xff9f1c)},
       {"Multiplier", TextId::UpgradeMultiplier, TextId::UpgradeMultiplierHint, Rgb(0xffc928)},
   };
-  screen.buyMagnet = &TrackCard(content, 0, faces[0], store.MagnetBar, store.MagnetText);
-  screen.buyJetPack = &TrackCard(content, 1, faces[1], store.JetPack, store.JetPackText);
-  screen.buyMultiplier =
-      &TrackCard(content, 2, faces[2], store.DoubleCoinsBar, store.MultiplierText);
+  screen.buyMagnet =
+      &TrackCard(content, 0, faces[0], store.MagnetBar, store.MagnetText, store.MagnetDurationText);
+  screen.buyJetPack =
+      &TrackCard(content, 1, faces[1], store.JetPack, store.JetPackText, store.JetPackDurationText);
+  screen.buyMultiplier = &TrackCard(content, 2, faces[2], store.DoubleCoinsBar,
+                                    store.MultiplierText, store.MultiplierDurationText);
+  store.payablePriceColor = kGoldColor;
+  store.unpayablePriceColor = Rgb(0x8a7a4a);
   screen.buyMagnet->AddListener(store, "BuyMagnet");
   screen.buyJetPack->AddListener(store, "BuyJetPack");
   screen.buyMultiplier->AddListener(store, "Buy_Score_multiplier");
