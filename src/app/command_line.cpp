@@ -65,6 +65,7 @@ std::string Usage() {
          "  --antialias MODE   anti-aliasing off, smooth, 2x or 4x (kept for later sessions)\n"
          "  --render-scale S   3D picture size: auto, or 0.5 to 1 of the window (kept)\n"
          "  --stats            print frame times, draw calls, start-up and memory at the end\n"
+         "  --version          print the game's version\n"
          "  --help             this text\n"
          "play: swipe with the mouse or a finger, or use the arrow keys / WASD; Escape is back\n";
 }
@@ -95,6 +96,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                             flag == "--now" || flag == "--antialias" || flag == "--render-scale";
     if (flag == "--help" || flag == "-h") {
       options.help = true;
+    } else if (flag == "--version") {
+      options.version = true;
     } else if (flag == "--headless") {
       options.headless = true;
     } else if (flag == "--bot") {

@@ -31,6 +31,7 @@ struct CommandLine {
   std::optional<float> renderScale;  // --render-scale: 0 (automatic) or 0.5 to 1, saved likewise
   bool stats = false;                // --stats: print frame times, draw calls and memory at the end
   bool help = false;
+  bool version = false;  // --version: print the game's version and stop
 };
 
 struct ParseResult {

@@ -13,6 +13,7 @@
 #include "app/system_locales.h"
 #include "app/window_memory.h"
 #include "core/game_settings.h"
+#include "core/game_version.h"
 #include "core/input_script.h"
 #include "core/run_recording.h"
 #include "core/run_replays.h"
@@ -47,6 +48,11 @@ int main(int argc, char** argv) {
   const ld::app::CommandLine& options = *parsed.options;
   if (options.help) {
     std::fputs(ld::app::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("lanedash %.*s\n", static_cast<int>(ld::kGameVersion.size()),
+                ld::kGameVersion.data());
     return 0;
   }
   // Everything is checked before anything is opened: a refused command line leaves no trace.

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "core/game_play_gui.h"
+#include "core/game_version.h"
 #include "core/my_game.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render.h"
@@ -199,6 +200,27 @@ TEST_P(ScreenLayout, TheMusicSwitchsIconAndLabelStandApart) {
   Step();
   EXPECT_FALSE(Overlap(RectOf("Music Icon"), RectOf("Music Label"), 0.0f))
       << Describe(RectOf("Music Icon")) << " and " << Describe(RectOf("Music Label"));
+}
+
+TEST_P(ScreenLayout, TheSettingsScreensVersionStandsInItsCornerClearOfTheRest) {
+  engine_.LoadScene("Main Menu");
+  Step();
+  ASSERT_NE(scenes::MenuScreenSwitcher::instance, nullptr);
+  scenes::MenuScreenSwitcher::instance->ShowSettings();
+  Step();
+  engine::GameObject* label = engine_.Find("Settings Screen Version");
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(label->GetComponent<engine::Text>(), nullptr);
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text.substr(1), kGameVersion);
+  const engine::UIRect version = RectOf("Settings Screen Version");
+  EXPECT_GE(version.x, 0.0f) << Describe(version);
+  EXPECT_LE(version.x + version.width, GetParam().x) << Describe(version);
+  EXPECT_LE(version.y + version.height, GetParam().y) << Describe(version);
+  for (const char* part : {"Settings Screen Back", "Settings Screen Title", "Settings Panel"}) {
+    const engine::UIRect rect = RectOf(part);
+    EXPECT_FALSE(Overlap(version, rect, kGap * Scale()))
+        << part << " " << Describe(rect) << " and the version " << Describe(version);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::ValuesIn(kSizes),
