@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs what Lane Dash needs to build, run and test on Debian (bookworm or later). Packages that
 # are already installed are skipped, so a set-up machine is left untouched and nothing is asked.
+#
+#   scripts/setup.sh [--release]
+#
+# --release adds the tools that make and check the Debian package (scripts/release.sh, and the
+# package step of scripts/test.sh).
 set -euo pipefail
 
 packages=(
@@ -11,6 +16,12 @@ packages=(
   fonts-wqy-microhei xvfb xauth libgl1-mesa-dri
   openjdk-17-jdk-headless
 )
+if [[ "${1:-}" == "--release" ]]; then
+  packages+=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin)
+elif [[ $# -gt 0 ]]; then
+  echo "usage: $0 [--release]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

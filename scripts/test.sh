@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and tests twice: a Release build and an
 # AddressSanitizer/UndefinedBehaviorSanitizer build. The end-to-end window test runs under a
-# virtual X server (xvfb-run), so no real display is needed.
+# virtual X server (xvfb-run), so no real display is needed. The Release build is then packaged
+# and checked (lintian, the desktop and AppStream entries), and the package's game is run from a
+# scratch root; in CI (CI=true, as root) the package is also installed, played and removed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --release
 
 run_suite() {
   local build="$1"
@@ -22,6 +24,12 @@ run_suite() {
 }
 
 run_suite "$root/build-release" -DCMAKE_BUILD_TYPE=Release
+echo "=== package build-release"
+"$root/scripts/package.sh" "$root/build-release" "$root/build-release/package"
+deb=("$root"/build-release/package/lanedash_*.deb)
+install_args=()
+if [[ "${CI:-}" == "true" ]]; then install_args=(--system); fi
+"$root/scripts/install_check.sh" "${install_args[@]}" "${deb[0]}"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
   run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLD_SANITIZE=ON
 echo "=== all tests passed"
