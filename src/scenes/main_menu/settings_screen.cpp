@@ -17,11 +17,12 @@ SettingsScreen BuildSettingsScreen(engine::Transform* canvas, MenuScreenSwitcher
                                   switcher, {.balances = false});
   screen.panel = BuildSettingsPanel(screen.frame.content);
   AddMoreSettingsRows(screen.panel);
-  // The game's version in the corner across from the back button, for a player's bug report.
+  // The game's version in the corner across from the back button (level with its middle), for a
+  // player's bug report.
   std::string version = "v";
   version += kGameVersion;  // appended, not "v" + ...: GCC 12 warns falsely (-Wrestrict) on that
   screen.version = &ui::Label("Settings Screen Version", &screen.frame.root->transform(),
-                              ui::kTopRight, {-24, -28}, {220, 48}, std::move(version), 26.0f,
+                              ui::kTopRight, {-24, -40}, {220, 64}, std::move(version), 26.0f,
                               menu_style::kMuted, engine::TextAnchor::MiddleRight);
   return screen;
 }
