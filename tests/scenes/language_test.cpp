@@ -27,10 +27,11 @@ bool HasIdeograph(std::string_view text) {
 }
 
 // A word in Latin letters other than the names a Chinese screen may show: the game's title, the
-// characters' names, the other language's own name on its switch, and the "2x" and "II" marks.
+// characters' names, the other language's own name on its switch, the "2x" and "II" marks and
+// the "v" of the settings screen's version.
 bool HasLatinWord(const std::string& text) {
   static const std::set<std::string> kNames = {"Lane",    "Dash", "Juno", "Moko",
-                                               "English", "x",    "II"};
+                                               "English", "x",    "II",   "v"};
   std::string word;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     const char c = i < text.size() ? text[i] : ' ';
