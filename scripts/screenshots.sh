@@ -427,7 +427,9 @@ done
 
 # The screens a new player meets first, in both languages (each shot in saves of its own, the
 # language and any balances stored first by prefs_tool): the shops with and without the money for
-# what they sell, a locked character, an outfit tried on and the exit panel.
+# what they sell, a locked character, an outfit tried on, the exit panel, the game-over panel of a
+# run without gems (no double-gems button, no gap) and one whose gems were doubled at once (no
+# advert on a desktop), and the gem shop's ways to earn.
 #
 # name              scene      frames seed driver (as in SET)       saves
 readonly FIRST_SET=(
@@ -437,6 +439,9 @@ readonly FIRST_SET=(
   "shop-locked-rich   Main_Menu 90  1  ui:characters/next.txt      TotalDiamonds=300"
   "shop-outfit        Main_Menu 70  1  ui:characters/outfit.txt    TotalDiamonds=1000"
   "exit               Main_Menu 80  1  menu/exit.txt               -"
+  "over-no-gems       Game_Play 190 1  crash.txt                   -"
+  "over-doubled       Game_Play 600 1  ui:doubled.txt              -"
+  "shop-gems          Main_Menu 110 1  ui:characters/buy.txt       -"
 )
 for size in 450x800 720x1280; do
   for language in zh en; do

@@ -149,8 +149,18 @@ void GamePlayGUI::ShowScore() {
 
 void GamePlayGUI::ShowDoubleGemsOffer() {
   if (!doubleGemsButton) return;
-  // A run with no gems has nothing to double: the button is not offered at all.
-  SetActive(&doubleGemsButton->gameObject(), gemsDoubled_ || gemsCollected > 0);
+  // A run with no gems has nothing to double: the button is not offered at all, and the panel
+  // closes up where it was.
+  const bool offered = gemsDoubled_ || gemsCollected > 0;
+  SetActive(&doubleGemsButton->gameObject(), offered);
+  if (!offered && !doubleGemsGapClosed_) {
+    doubleGemsGapClosed_ = true;
+    if (resultsCard) resultsCard->sizeDelta.y -= doubleGemsRow;
+    for (engine::RectTransform* rect : belowDoubleGems)
+      if (rect) rect->anchoredPosition.y += doubleGemsRow;
+  }
+  // Only a host that shows a real advert says so.
+  SetActive(doubleGemsHint, !gemsDoubled_ && AdvertisingSystem::ShowsAdverts());
   if (!gemsDoubled_) return;
   doubleGemsButton->interactable = false;
   if (auto* face = doubleGemsButton->gameObject().GetComponent<engine::Image>())

@@ -38,6 +38,11 @@ class GamePlayGUI : public engine::Component {
   engine::Button* doubleGemsButton = nullptr;
   engine::Text* doubleGemsLabel = nullptr;
   engine::GameObject* doubleGemsHint = nullptr;
+  // Closing the gap of a double-gems button not offered: the results card shrinks by the button's
+  // row and what is below it in the card moves up as much.
+  engine::RectTransform* resultsCard = nullptr;
+  std::vector<engine::RectTransform*> belowDoubleGems;
+  float doubleGemsRow = 0.0f;
 
   void Awake() override;
   void Start() override;
@@ -79,7 +84,8 @@ class GamePlayGUI : public engine::Component {
 
   std::int32_t shownScore_ = -1;
   bool summaryShown_ = false;
-  bool gemsDoubled_ = false;  // last value written to scoreText, to skip unchanged frames
+  bool gemsDoubled_ = false;
+  bool doubleGemsGapClosed_ = false;  // last value written to scoreText, to skip unchanged frames
 };
 
 }  // namespace ld

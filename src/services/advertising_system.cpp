@@ -53,6 +53,11 @@ void AdvertisingSystem::ADShowAward(std::string_view award) {
 void AdvertisingSystem::ADShowAward1(std::int32_t award) {
   Request("ADShowAward1", true, {services::HostArg(award)});
 }
+bool AdvertisingSystem::ShowsAdverts() {
+  const services::HostActivity* host = services::CurrentHost();
+  return host && host->showsAdverts();
+}
+
 void AdvertisingSystem::YinSiZhengCe() {
   Request("YinSiZhengCe", true, {});
 }

@@ -19,6 +19,8 @@ class AdvertisingSystem {
   static void ADShowAward(std::string_view award);
   static void ADShowAward1(std::int32_t award);
   static void YinSiZhengCe();
+  // Whether the host shows real adverts: where it does not (a desktop), nothing speaks of them.
+  static bool ShowsAdverts();
 };
 
 }  // namespace ld

@@ -171,36 +171,64 @@ TEST(GamePlayGUI, PowerUpBarDrainsAndHidesItselfWhenEmpty) {
 }
 
 TEST(GamePlayGUI, DoubleGemsButtonIsAnsweredByTheHostAndDoublesTheGems) {
-  services::DesktopHost host;
-  services::SetCurrentHost(&host);
-  RunScene scene;
-  scene.engine().AddEndOfFrameHook(
-      [&scene] { services::TickHost(scene.engine().time().unscaledDeltaTime); });
-  scene.store().SetInt("TotalDiamonds", 10);
-  Play(scene, 0.5f);
-  EndRun(scene, 0, 7);
-  ASSERT_EQ(scene.store().GetInt("TotalDiamonds"), 17);
+  // A host with real adverts (a phone's, stood in for here) and the desktop's, which has none.
+  for (const float advertSeconds : {1.5f, 0.0f}) {
+    SCOPED_TRACE(advertSeconds);
+    services::DesktopHost host({.advertSeconds = advertSeconds});
+    services::SetCurrentHost(&host);
+    RunScene scene;
+    scene.engine().AddEndOfFrameHook(
+        [&scene] { services::TickHost(scene.engine().time().unscaledDeltaTime); });
+    scene.store().SetInt("TotalDiamonds", 10);
+    Play(scene, 0.5f);
+    EndRun(scene, 0, 7);
+    ASSERT_EQ(scene.store().GetInt("TotalDiamonds"), 17);
+    EXPECT_EQ(scene.gui().doubleGemsHint->activeSelf(), advertSeconds > 0.0f)
+        << "\"watch a short ad\" only where one is shown";
 
-  engine::Button* button = FindButton("Double Gems");
-  ASSERT_NE(button, nullptr);
-  testing::Click(scene, *button);
-  EXPECT_TRUE(host.advertShowing()) << "a visible stand-in while the advert runs";
-  EXPECT_EQ(scene.gui().gemTextGO->text, "7") << "nothing changes until the reply";
-  scene.Run(host.config().advertSeconds + 0.1f);
-  EXPECT_FALSE(host.advertShowing());
-  EXPECT_EQ(scene.gui().gemTextGO->text, "14");
-  EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), 24);
-  EXPECT_EQ(scene.gui().gemTextTotal->text, "24");
+    engine::Button* button = FindButton("Double Gems");
+    ASSERT_NE(button, nullptr);
+    testing::Click(scene, *button);
+    if (advertSeconds > 0.0f) {
+      EXPECT_TRUE(host.advertShowing()) << "the advert runs";
+      EXPECT_EQ(scene.gui().gemTextGO->text, "7") << "nothing changes until the reply";
+      scene.Run(advertSeconds + 0.1f);
+    }
+    EXPECT_FALSE(host.advertShowing());
+    EXPECT_EQ(scene.gui().gemTextGO->text, "14");
+    EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), 24);
+    EXPECT_EQ(scene.gui().gemTextTotal->text, "24");
 
-  // Once doubled, the button says so and asks for no more adverts.
-  EXPECT_EQ(scene.gui().doubleGemsLabel->text, Texts::String(TextId::GemsDoubled));
-  EXPECT_FALSE(scene.gui().doubleGemsHint->activeSelf());
-  testing::Click(scene, *button);
-  EXPECT_FALSE(host.advertShowing());
-  scene.Run(host.config().advertSeconds + 0.1f);
-  EXPECT_EQ(scene.gui().gemTextGO->text, "14");
-  EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), 24);
-  services::SetCurrentHost(nullptr);
+    // Once doubled, the button says so and asks for no more adverts.
+    EXPECT_EQ(scene.gui().doubleGemsLabel->text, Texts::String(TextId::GemsDoubled));
+    EXPECT_FALSE(scene.gui().doubleGemsHint->activeSelf());
+    testing::Click(scene, *button);
+    EXPECT_FALSE(host.advertShowing());
+    scene.Run(advertSeconds + 0.1f);
+    EXPECT_EQ(scene.gui().gemTextGO->text, "14");
+    EXPECT_EQ(scene.store().GetInt("TotalDiamonds"), 24);
+    services::SetCurrentHost(nullptr);
+  }
+}
+
+TEST(GamePlayGUI, ARunWithoutGemsClosesTheGapOfTheDoubleGemsButton) {
+  // Index 0: a run without gems, 1: with some.
+  float restartY[2] = {};
+  float cardHeight[2] = {};
+  float row = 0.0f;
+  for (const int gems : {0, 3}) {
+    RunScene scene;
+    Play(scene, 0.5f);
+    EndRun(scene, 0, gems);
+    restartY[gems > 0] =
+        FindButton("Restart")->GetComponent<engine::RectTransform>()->anchoredPosition.y;
+    cardHeight[gems > 0] = scene.gui().resultsCard->sizeDelta.y;
+    row = scene.gui().doubleGemsRow;
+    EXPECT_EQ(scene.gui().doubleGemsButton->gameObject().activeSelf(), gems > 0);
+  }
+  ASSERT_GT(row, 100.0f);
+  EXPECT_FLOAT_EQ(restartY[0] - restartY[1], row) << "the buttons move up into the gap";
+  EXPECT_FLOAT_EQ(cardHeight[1] - cardHeight[0], row) << "and the card closes round them";
 }
 
 // Steps the run until the distance score reaches `distance`.

@@ -57,13 +57,30 @@ TEST_F(HostActivityTest, FailuresAreReportedToTheCaller) {
   EXPECT_FALSE(host.advertShowing());  // only "Double" is a rewarded advert
 }
 
-TEST_F(HostActivityTest, RewardedAdvertRepliesByNameAfterItEnds) {
+TEST_F(HostActivityTest, OnTheDesktopARewardedAdvertIsAnsweredAtOnceAndNoneIsShown) {
+  engine::Engine engine;
+  auto& receiver =
+      engine.CreateObject(std::string(kRewardReplyObject)).AddComponent<RewardReceiver>();
+  engine.Step(1.0f / 60.0f);
+  DesktopHost host;
+  EXPECT_FALSE(host.showsAdverts());
+  SetCurrentHost(&host);
+  ASSERT_EQ(CallHost("ADShowAward", {std::string("Double")}), HostCallStatus::Done);
+  TickHost(1.0f / 60.0f);  // the end of the frame that asked
+  EXPECT_EQ(receiver.replies, 1);
+  EXPECT_FALSE(host.advertShowing());
+  EXPECT_EQ(host.advertLabel(), "");
+  SetCurrentHost(nullptr);
+}
+
+TEST_F(HostActivityTest, AStandInAdvertRepliesByNameAfterItEnds) {
   engine::Engine engine;
   engine::GameObject& hud = engine.CreateObject(std::string(kRewardReplyObject));
   auto& receiver = hud.AddComponent<RewardReceiver>();
   engine.Step(1.0f / 60.0f);
 
-  DesktopHost host;
+  DesktopHost host({.advertSeconds = 1.5f});
+  EXPECT_TRUE(host.showsAdverts());
   SetCurrentHost(&host);
   ASSERT_EQ(CallHost("ADShowAward", {std::string("Double")}), HostCallStatus::Done);
   EXPECT_TRUE(host.advertShowing());

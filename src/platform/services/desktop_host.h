@@ -1,9 +1,9 @@
 #pragma once
 // The host activity on a desktop. It knows the advert and privacy-policy methods, logs each call
-// and shows nothing, except that a rewarded advert ("ADShowAward" with "Double") is stood in for by
-// a short visible pause: advertShowing() is true and advertLabel() gives a text the front end
-// draws; when it ends, the reward reply is called by name on a named scene object, as the real host
-// would.
+// and shows nothing: a rewarded advert ("ADShowAward" with "Double") is answered at the end of the
+// frame that asked, the reward reply called by name on a named scene object as the real host
+// would. A configured advertSeconds stands a visible pause in for the advert (advertShowing() is
+// true and advertLabel() gives a text the front end draws), for trying the phone's flow.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +21,7 @@ inline constexpr std::string_view kRewardedAward = "Double";
 struct DesktopHostConfig {
   std::string replyObject{kRewardReplyObject};
   std::string replyMethod{kRewardReplyMethod};
-  float advertSeconds = 1.5f;  // unscaled: a paused game still sees the advert end
+  float advertSeconds = 0.0f;  // unscaled: a paused game still sees the advert end
 };
 
 class DesktopHost final : public HostActivity {
@@ -30,6 +30,7 @@ class DesktopHost final : public HostActivity {
 
   HostCallStatus Call(std::string_view method, std::span<const HostArg> args) override;
   void Tick(float unscaledDeltaTime) override;
+  bool showsAdverts() const override { return config_.advertSeconds > 0.0f; }
 
   bool advertShowing() const { return advertLeft_ > 0.0f; }
   std::string_view advertLabel() const { return advertShowing() ? "Advert" : ""; }

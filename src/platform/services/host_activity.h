@@ -30,6 +30,9 @@ class HostActivity {
   // Once a frame with the frame's unscaled time: a host that answers later (a rewarded advert
   // finishing) does it from here, on the main thread.
   virtual void Tick(float /*unscaledDeltaTime*/) {}
+  // Whether the host shows the player real adverts (a phone's activity does; the desktop stand-in
+  // answers a rewarded advert at once and shows nothing).
+  virtual bool showsAdverts() const { return true; }
 };
 
 // The host the game calls; set by the app (or a test), not owned. Null when there is none.

@@ -136,6 +136,10 @@ RunHud BuildRunHud(const char* objectName) {
                             Texts::String(TextId::Restart), 42);
   hud.mainMenu = &PushButton("Main Menu", cp, kTop, {142, -646}, {266, 110}, Rgb(0x2f80ed),
                              Texts::String(TextId::MainMenu), 40);
+  gui.resultsCard = card.GetComponent<engine::RectTransform>();
+  gui.belowDoubleGems = {hud.restart->GetComponent<engine::RectTransform>(),
+                         hud.mainMenu->GetComponent<engine::RectTransform>()};
+  gui.doubleGemsRow = 134.0f;  // from the double-gems button's top to the buttons' row
 
   // Above the card, in the top right corner of the figure's band, under the objectives: the card
   // has no room left, and lower down the band the cheering figure's disc reaches the right edge.

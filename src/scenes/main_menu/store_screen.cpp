@@ -4,6 +4,7 @@
 #include "scenes/main_menu/menu_style.h"
 #include "scenes/ui_icons.h"
 #include "scenes/ui_kit.h"
+#include "services/advertising_system.h"
 
 namespace ld::scenes {
 
@@ -52,7 +53,11 @@ StoreScreen BuildStoreScreen(engine::Transform* canvas, MenuScreenSwitcher& swit
             engine::TextAnchor::MiddleCenter, true);
     Label("Store Way Title", rt, kTopLeft, {136, -22}, {520, 50}, Texts::String(way.title), 36.0f,
           style::kText, engine::TextAnchor::MiddleLeft, true);
-    Label("Store Way Hint", rt, kTopLeft, {136, -76}, {520, 54}, Texts::String(way.hint), 26.0f,
+    // Where no real advert is shown (a desktop), doubling is a press of the game-over panel.
+    const TextId hint = way.hint == TextId::ShopDoubleGemsHint && !AdvertisingSystem::ShowsAdverts()
+                            ? TextId::ShopDoubleGemsHintNoAdvert
+                            : way.hint;
+    Label("Store Way Hint", rt, kTopLeft, {136, -76}, {520, 54}, Texts::String(hint), 26.0f,
           style::kMuted, engine::TextAnchor::UpperLeft, false);
     y -= kRowHeight + kRowGap;
   }
