@@ -4,6 +4,7 @@
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/main_menu/menu_style.h"
 #include "scenes/main_menu/sound_icons.h"
+#include "scenes/switch_look.h"
 #include "scenes/ui_kit.h"
 
 namespace ld::scenes {
@@ -102,13 +103,12 @@ SettingsPanel BuildSettingsPanel(engine::Transform* parent) {
   panel.soundSwitch = sound.button;
   panel.soundSwitch->AddListener(*panel.menu, "ToggleSound");
   panel.menu->soundState = sound.state;
-  // The speaker before the state, as on the menu's own switch.
-  auto& icon =
-      Panel("Sound Icon", &sound.button->transform(), kLeft, {14, 0}, {52, 52}, glm::vec4(1.0f));
+  // The speaker just before the switch (its knob has the button's sides), as on the menu's own.
+  auto& icon = Panel("Sound Icon", sound.button->transform().parent(), kRight, {-230, 0}, {52, 52},
+                     glm::vec4(1.0f));
   panel.menu->soundIcon = &icon;
   panel.menu->soundOnSprite = SoundOnIcon();
   panel.menu->soundOffSprite = SoundOffIcon();
-  sound.state->GetComponent<engine::RectTransform>()->anchoredPosition.x = 28.0f;
 
   panel.musicVolume = &VolumeRow(panel, "Music Volume", Texts::String(TextId::MusicVolume),
                                  panel.menu->musicValue, "MusicVolumeChanged");
@@ -129,6 +129,8 @@ SettingsSwitch AddSettingsSwitch(SettingsPanel& panel, const std::string& name,
   // The button's own label shows the state.
   if (engine::Transform* text = row.button->transform().Find(name + " Switch Label"))
     row.state = text->gameObject().GetComponent<engine::Text>();
+  // On and off told apart by colour and a knob's side too, not by the word alone.
+  if (row.state) AddSwitchLook(*row.button, *row.state, style::kNav);
   return row;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "core/game_settings.h"
@@ -34,12 +35,25 @@ TEST_F(SettingsSwitches, EachSwitchFlipsItsSavedSettingAndShowsIt) {
               {"Reduced Motion", GameSettings::kReducedMotion},
               {"Colour Safe", GameSettings::kColourSafePalette},
               {"Large Text", GameSettings::kLargeText}};
+  // Off and on differ in more than the word: the face's colour and the knob's side.
+  const auto look = [this](const auto& r) {
+    const engine::GameObject* button = engine_.Find(std::string(r.row) + " Switch");
+    const engine::GameObject* knob = engine_.Find(std::string(r.row) + " Switch Knob");
+    return std::pair{button->GetComponent<engine::Image>()->color,
+                     knob->GetComponent<engine::RectTransform>()->anchorMin.x};
+  };
   for (const auto& r : rows) {
     EXPECT_FALSE(store_.HasKey(r.key)) << "nothing stored before a press";
     EXPECT_EQ(State(r.row), "关") << r.row;
+    const auto off = look(r);
     Click(std::string(r.row) + " Switch");
     EXPECT_EQ(store_.GetInt(r.key, 0), 1) << r.row;
     EXPECT_EQ(State(r.row), "开") << r.row;
+    engine_.Step(kDt);  // the look follows in the next frame
+    const auto on = look(r);
+    EXPECT_NE(on.first, off.first) << r.row;
+    EXPECT_EQ(off.second, 0.0f) << "knob on the left when off";
+    EXPECT_EQ(on.second, 1.0f) << "and on the right when on";
   }
   EXPECT_FLOAT_EQ(engine::TextScale::value(), GameSettings::kLargeTextScale);
   Click("Large Text Switch");
