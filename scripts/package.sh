@@ -56,10 +56,13 @@ cp "$deb" "$out/"
 deb="$out/$(basename "$deb")"
 
 echo "=== package: lintian"
-# Lintian warns that it runs as root (CI does); only its findings count.
-lintian_out="$(lintian --info "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
+# Lintian exits non-zero on an error among its findings (--fail-on error) or when it could not
+# check; it warns that it runs as root (CI does), which is no finding.
+lintian_status=0
+lintian_out="$(lintian --info --fail-on error "$deb" 2>&1)" || lintian_status=$?
+lintian_out="$(grep -v 'running with root privileges' <<<"$lintian_out" || true)"
 [[ -z "$lintian_out" ]] || echo "$lintian_out"
-if grep -q '^E: ' <<<"$lintian_out"; then fail "lintian reports errors"; fi
+[[ $lintian_status -eq 0 ]] || fail "lintian (status $lintian_status): an error among its findings, or no check"
 
 echo "=== package: desktop entry and AppStream entry, as installed"
 scratch="$(mktemp -d)"
