@@ -429,7 +429,8 @@ done
 # language and any balances stored first by prefs_tool): the shops with and without the money for
 # what they sell, a locked character, an outfit tried on, the exit panel, the game-over panel of a
 # run without gems (no double-gems button, no gap) and one whose gems were doubled at once (no
-# advert on a desktop), and the gem shop's ways to earn.
+# advert on a desktop), the gem shop's ways to earn, the pause panel over the start card and the
+# card again after resuming (no countdown).
 #
 # name              scene      frames seed driver (as in SET)       saves
 readonly FIRST_SET=(
@@ -442,6 +443,8 @@ readonly FIRST_SET=(
   "over-no-gems       Game_Play 190 1  crash.txt                   -"
   "over-doubled       Game_Play 600 1  ui:doubled.txt              -"
   "shop-gems          Main_Menu 110 1  ui:characters/buy.txt       -"
+  "pause-start        Game_Play 40  1  pause-start.txt             -"
+  "pause-start-resumed Game_Play 60 1  pause-start-resumed.txt     -"
 )
 for size in 450x800 720x1280; do
   for language in zh en; do

@@ -76,6 +76,12 @@ void PauseScreenScript::GamePause() {
 }
 
 void PauseScreenScript::Freeze() {
+  // The start card goes from under the panel (once: a second freeze keeps the first's list).
+  for (engine::GameObject* object : beforeTheStart)
+    if (object && object->activeSelf()) {
+      hiddenBeforeTheStart_.push_back(object);
+      object->SetActive(false);
+    }
   SetActive(Hud, false);
   SetActive(PauseMenu, true);
   countdownLeft_ = 0.0f;
@@ -114,7 +120,16 @@ void PauseScreenScript::GameResume() {
   SetActive(settingsPanel, false);
   SetActive(PauseMenu, false);
   SetActive(Hud, true);
+  const bool beforeTheStart = MyGame::gameState == MyGame::GameState::Start;
+  for (engine::GameObject* object : hiddenBeforeTheStart_)
+    if (beforeTheStart) SetActive(object, true);
+  hiddenBeforeTheStart_.clear();
   if (engine::Time::timeScale() > 0.0f) return;  // not frozen: nothing to count down
+  if (beforeTheStart) {
+    // Nothing moves before the first press: back to the card at once, without a countdown.
+    EndCountdown();
+    return;
+  }
   countdownLeft_ = resumeCountdown;
   if (countingDown())
     ShowCountdown();

@@ -6,6 +6,8 @@
 // window's focus pauses itself and resumes (with the countdown) once the focus is back, unless the
 // player paused it meanwhile; one that goes to the background (minimised, or another app in front
 // on a phone) waits on the pause panel for the player when the app comes back.
+#include <vector>
+
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui.h"
@@ -22,6 +24,9 @@ class PauseScreenScript : public engine::Component {
   engine::GameObject* countdownPanel = nullptr;
   engine::Text* countdownText = nullptr;
   engine::GameObject* settingsPanel = nullptr;  // opened over the pause panel
+  // What the run shows before its first press (the TAP TO START card, "GET READY"): hidden under
+  // the pause panel and shown again on resuming, if the run has still not started.
+  std::vector<engine::GameObject*> beforeTheStart;
   // Seconds of the resume countdown; 0 resumes at once.
   float resumeCountdown = 3.0f;
 
@@ -58,6 +63,7 @@ class PauseScreenScript : public engine::Component {
   float countdownLeft_ = 0.0f;
   int shownCount_ = -1;
   bool pausedByTheApp_ = false;
+  std::vector<engine::GameObject*> hiddenBeforeTheStart_;
 };
 
 }  // namespace ld

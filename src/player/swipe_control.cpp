@@ -6,6 +6,7 @@
 
 #include "core/game_manager.h"
 #include "core/my_game.h"
+#include "core/pause_screen_script.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
@@ -53,6 +54,12 @@ void SwipeControl::Update() {
 }
 
 void SwipeControl::OnPress() {
+  // A press on the pause panel is the panel's: it neither starts the run nor makes a swipe with
+  // its release (which may come once the panel has gone).
+  if (PauseScreenScript::instance && PauseScreenScript::instance->paused()) {
+    touchStartingPos = engine::Input::mousePosition();
+    return;
+  }
   if (MyGame::gameState == MyGame::GameState::Start && GameManager::instance)
     GameManager::instance->StartGame();
   if (!Playing()) return;

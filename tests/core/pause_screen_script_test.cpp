@@ -114,6 +114,37 @@ TEST_F(PauseScreen, PauseFreezesTheRunAndResumeCountsDownBeforeItMovesOn) {
   EXPECT_NEAR(scene.runnerPosition().z - z, 25.0f, 2.0f) << "the run goes on at its speed";
 }
 
+TEST_F(PauseScreen, APauseOnTheStartCardCoversItAndResumesToItWithoutACountdown) {
+  scene.Run(0.5f);  // the card is up, nothing moves yet
+  engine::GameObject* card = scene.gui().tapToStart;
+  engine::GameObject* ready = scene.gui().Loading;
+  ASSERT_TRUE(card->activeSelf());
+  ASSERT_TRUE(ready->activeSelf());
+  scene.input().PressBack();  // Escape: the pause button shows once the run is under way
+  scene.Step();
+  EXPECT_TRUE(pause().paused());
+  EXPECT_FALSE(card->activeSelf()) << "the pause panel alone, not over the card";
+  EXPECT_FALSE(ready->activeSelf());
+  Click("Resume");
+  EXPECT_FALSE(pause().paused());
+  EXPECT_FALSE(pause().countingDown()) << "nothing was moving: no 3-2-1";
+  EXPECT_FALSE(pause().countdownPanel->activeSelf());
+  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Start) << "the resume press starts nothing";
+  EXPECT_TRUE(card->activeSelf()) << "back to the card";
+  EXPECT_TRUE(ready->activeSelf());
+  // The first press then starts the run, and the card and "GET READY" go for good.
+  scene.StartRun();
+  scene.Step();
+  EXPECT_FALSE(card->activeSelf());
+  EXPECT_FALSE(ready->activeSelf());
+  Click("Pause");
+  Click("Resume");
+  EXPECT_TRUE(pause().countingDown()) << "a run that moves counts down";
+  EXPECT_FALSE(card->activeSelf());
+  EXPECT_FALSE(ready->activeSelf()) << "GET READY shows once";
+}
+
 TEST_F(PauseScreen, EscapeAndPPauseTheRunAndResumeFromThePanel) {
   Running();
   const struct {

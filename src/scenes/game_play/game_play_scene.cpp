@@ -133,6 +133,7 @@ void BuildGamePlay() {
   engine::CreateObject("SwipeControl").AddComponent<SwipeControl>();
   PausePanel pause = BuildPausePanel(*hud.controls);
   hud.pause->AddListener(*pause.script, "GamePause");
+  pause.script->beforeTheStart = {hud.gui->tapToStart, hud.gui->Loading};
   for (engine::Button* button : {pause.resume, pause.restart, pause.mainMenu})
     button->AddListener(fx, "ButtonClickSound");
 
