@@ -463,3 +463,22 @@ for size in 450x800 720x1280; do
     done
   done
 done
+
+# Watching a run again, in both languages: the replay at its start (the mark and its hint above
+# "GET READY"), at the run's end (the game-over panel, the mark gone from over its buttons) and
+# after the recording's end, which goes back to the menu by itself.
+for size in 450x800 720x1280; do
+  for language in zh en; do
+    prefs="$out/prefs-replay-$size.db"
+    rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
+    "$build/bench/prefs_tool" "$prefs" int Language "$([[ $language == zh ]] && echo 0 || echo 1)"
+    run "$game" --headless --scene "Game Play" --frames 200 --seed 1 --size "$size" \
+      --prefs "$prefs" --input "$shots/crash.txt" >"$out/replay-record-$language-$size.log" 2>&1
+    for watch in "replay-start 20" "replay-over 190" "replay-end 260"; do
+      read -r name frames <<<"$watch"
+      shoot "$name-$language" "$size" --frames "$frames" --size "$size" --prefs "$prefs" \
+        --input "$out/last-run.txt"
+    done
+    rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
+  done
+done

@@ -1,6 +1,7 @@
 #include "scenes/replay_controls.h"
 
 #include "core/game_texts.h"
+#include "core/my_game.h"
 #include "core/watch_last_run.h"
 #include "platform/engine/application.h"
 #include "scenes/game_play/scene_kit.h"
@@ -22,16 +23,26 @@ engine::Button* BuildWatchLastRunButton(engine::Transform* parent, glm::vec2 anc
 
 void BuildReplayMark(engine::Transform* canvas) {
   if (!engine::Application::replaying()) return;
-  // At the foot of the screen, under the runner, with the hint below it: the top of the screen
-  // holds the score, the counters, the power-up bar and the word row.
+  // Low on the screen, under the runner, with the hint below it and "GET READY" (its bottom 100
+  // pixels) clear beneath both: the top of the screen holds the score, the counters, the power-up
+  // bar and the word row.
   engine::Image& mark =
-      ui::Panel("Replay Mark", canvas, ui::kBottom, {0, 84}, {250, 70}, kit::Rgb(0xd62828), 35.0f);
-  ui::Label("Replay Mark Text", &mark.transform(), ui::kCenter, {0, 0}, {250, 70},
-            Texts::String(TextId::ReplayMark), 40.0f, glm::vec4(1.0f),
+      ui::Panel("Replay Mark", canvas, ui::kBottom, {0, 156}, {250, 66}, kit::Rgb(0xd62828), 33.0f);
+  ui::Label("Replay Mark Text", &mark.transform(), ui::kCenter, {0, 0}, {250, 66},
+            Texts::String(TextId::ReplayMark), 38.0f, glm::vec4(1.0f),
             engine::TextAnchor::MiddleCenter, true);
-  ui::Label("Replay Skip Hint", canvas, ui::kBottom, {0, 36}, {400, 40},
-            Texts::String(TextId::ReplaySkipHint), 28.0f, glm::vec4(1.0f),
-            engine::TextAnchor::MiddleCenter, false);
+  engine::Text& hint = ui::Label("Replay Skip Hint", canvas, ui::kBottom, {0, 110}, {400, 40},
+                                 Texts::String(TextId::ReplaySkipHint), 28.0f, glm::vec4(1.0f),
+                                 engine::TextAnchor::MiddleCenter, false);
+  auto& keeper = engine::CreateObject("Replay Mark Keeper", canvas).AddComponent<ReplayMark>();
+  keeper.mark = &mark.gameObject();
+  keeper.hint = &hint.gameObject();
+}
+
+void ReplayMark::LateUpdate() {
+  const bool shown = MyGame::gameState != MyGame::GameState::GameOver;
+  for (engine::GameObject* object : {mark, hint})
+    if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace ld::scenes

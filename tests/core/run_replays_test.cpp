@@ -129,6 +129,44 @@ TEST(RunReplays, ARecordedRunReplaysToTheSameScoreAndStoreAndPaysNothing) {
   std::filesystem::remove(file);
 }
 
+// Whether two shown interface elements overlap on screen.
+bool Overlap(const char* a, const char* b) {
+  const engine::GameObject* x = engine::GameObject::Find(a);
+  const engine::GameObject* y = engine::GameObject::Find(b);
+  EXPECT_NE(x, nullptr) << a;
+  EXPECT_NE(y, nullptr) << b;
+  if (!x || !y) return false;
+  const engine::UIRect r = x->GetComponent<engine::RectTransform>()->screenRect();
+  const engine::UIRect q = y->GetComponent<engine::RectTransform>()->screenRect();
+  return r.x < q.x + q.width && q.x < r.x + r.width && r.y < q.y + q.height && q.y < r.y + r.height;
+}
+
+TEST(RunReplays, TheReplayMarkCoversNothingAndGoesWithTheRunsEnd) {
+  const std::filesystem::path file = TempFile("mark");
+  std::filesystem::remove(file);
+  Game game(3, file);
+  game.engine.LoadScene("Game Play");
+  auto& in = game.engine.input();
+  for (int f = 0; f < 300; ++f) {
+    if (f == 10 || f == 20) in.PressPrimary({360, 500});
+    if (f == 12) in.ReleasePrimary({360, 500});
+    if (f == 24) in.ReleasePrimary({480, 500});
+    game.Frame();
+  }
+  ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  engine::Application::WatchLastRun();
+  game.Frames(5);  // the start card and "GET READY", before the recorded tap
+  ASSERT_TRUE(game.replays->replaying());
+  for (const char* other : {"Loading", "Tap To Start", "Replay Skip Hint"})
+    EXPECT_FALSE(Overlap("Replay Mark", other)) << other;
+  EXPECT_FALSE(Overlap("Replay Skip Hint", "Loading"));
+  game.Frames(200);  // the run's end: the game-over panel grows in
+  ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  EXPECT_EQ(engine::GameObject::Find("Replay Mark"), nullptr) << "gone from over the buttons";
+  EXPECT_EQ(engine::GameObject::Find("Replay Skip Hint"), nullptr);
+  std::filesystem::remove(file);
+}
+
 TEST(RunReplays, WatchingFromTheGameOverPanelPlaysTheRunJustPlayedAndAPressSkipsIt) {
   const std::filesystem::path file = TempFile("watch");
   std::filesystem::remove(file);
