@@ -2,7 +2,8 @@
 // tried / survived / lost, exiting 1 on any loss. The short form (the default) runs in seconds and
 // is part of the test suite; --long runs the full drill.
 //
-//   drill_tool kills|hostile|input|scripts|copies|disk|all [--long] [--tries N] [--game PATH]
+//   drill_tool kills|hostile|input|scripts|copies|disk|beside|all [--long] [--tries N]
+//              [--game PATH]
 //
 //   kills    kill -9 of the game at random moments of bot sessions (run after run, so the totals
 //            change often) on one store; then an integrity check, a reopen, and totals that
@@ -18,10 +19,20 @@
 //   copies   two copies of the game on one store: the one that holds it saves exactly what it
 //            would have saved alone, the other says that it does not save
 //   disk     a store on a nearly full 1 MiB disk (a tmpfs; skipped with a message where none
-//            can be mounted): every session that fits is saved
+//            can be mounted): every session that fits is saved; and sessions that start with
+//            too little room to open the store, room freed while they play (2 s in, in the
+//            long form): each is saved all the same
+//   beside   what the game finds beside the saves: FIFOs, links (to the saves, to a FIFO) and
+//            folders at the last run, the name it is written aside under, the kept shader
+//            binaries and a screenshot (those two in a window, where there is a display); a
+//            start after one that died in the driver's reader; a file whose preferences table
+//            has another shape, with leaderboard rows; a lock held by a process that is not
+//            the copy that took it, and one a stray child of a dead copy might keep. Nothing
+//            may hang, and the saves must stay whole and go on saving
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -646,6 +657,77 @@ int Copies(const Options& o) {
 
 // --- nearly full disk -------------------------------------------------------------------------
 
+std::uintmax_t FreeBytes(const fs::path& folder) {
+  struct statvfs info {};
+  if (::statvfs(folder.c_str(), &info) != 0) return 0;
+  return static_cast<std::uintmax_t>(info.f_bavail) * info.f_frsize;
+}
+
+// Sessions that start with too little room to open the store (its shared-memory file cannot
+// grow), room freed while they play: each must be saved, as the same session on an ordinary
+// disk is.
+void StartWithoutRoom(const Options& o, Tally& tally, const fs::path& mount,
+                      const fs::path& scratch) {
+  const fs::path store = mount / "start-full.db", reference = scratch / "start-full-reference.db";
+  const long sessions = Tries(o, 2, 20);
+  const auto freedAfter = std::chrono::milliseconds(o.longForm ? 2000 : 300);
+  long reopened = 0, saved = 0;
+  for (long i = 0; i < sessions; ++i) {
+    ++tally.tried;
+    std::error_code ec;
+    for (const fs::path& f : {store, reference})
+      for (const char* suffix : {"", "-wal", "-shm", ".lock"})
+        fs::remove(fs::path(f.string() + suffix), ec);
+    fs::remove(mount / "filler", ec);
+    fs::remove(mount / "last-run.txt", ec);
+    // A store of an earlier session, on both disks.
+    const std::uint64_t seed = o.seed + 100 + static_cast<std::uint64_t>(i);
+    Child first, firstReference;
+    first.Exec(BotSession(o, store, seed, 600));
+    firstReference.Exec(BotSession(o, reference, seed, 600));
+    if (first.Wait().exitCode != 0 || firstReference.Wait().exitCode != 0) {
+      tally.Lost("start-full " + std::to_string(i) + ": the first session failed");
+      continue;
+    }
+    // All but 24 KiB of the disk taken before the session starts.
+    {
+      const std::uintmax_t keep = 24 * 1024, free = FreeBytes(mount);
+      std::ofstream filler(mount / "filler", std::ios::binary);
+      const std::string block(1024, 'f');
+      for (std::uintmax_t n = 0; n + keep + block.size() <= free; n += block.size())
+        filler << block;
+    }
+    // Long enough to be playing when the room comes back; the same frames on the ordinary disk.
+    const int frames = o.longForm ? 200000 : 40000;
+    Child full, ordinary;
+    full.Exec(BotSession(o, store, seed + 1, frames), scratch / "start-full.txt");
+    ordinary.Exec(BotSession(o, reference, seed + 1, frames));
+    std::this_thread::sleep_for(freedAfter);
+    fs::remove(mount / "filler", ec);
+    const ChildResult rf = full.Wait(std::chrono::milliseconds(600000)), ro = ordinary.Wait();
+    if (rf.err.find("there is room to open") != std::string::npos) ++reopened;
+    // (A store that opened after all, the disk freed first, must be saved just the same.)
+    const bool drilled = rf.err.find("no room to open") != std::string::npos;
+    Totals onFull, onOrdinary;
+    {
+      ld::prefs::SqliteStore f(store), r(reference);
+      onFull = Totals::Of(f);
+      onOrdinary = Totals::Of(r);
+    }
+    if (rf.exitCode != 0 || ro.exitCode != 0)
+      tally.Lost("start-full " + std::to_string(i) + ": " + Describe(rf));
+    else if (!(onFull == onOrdinary))
+      tally.Lost("start-full " + std::to_string(i) + ": saved " + onFull.Text() + ", expected " +
+                 onOrdinary.Text() + "; " + rf.err.substr(0, 300));
+    else
+      ++tally.survived, saved += drilled;
+  }
+  std::printf(
+      "         %ld of %ld sessions started without room to open the store (24 KiB free, "
+      "freed %lld ms in) and were saved; %ld of them while playing\n",
+      saved, sessions, static_cast<long long>(freedAfter.count()), reopened);
+}
+
 int Disk(const Options& o) {
   Tally tally("disk");
   Scratch scratch("disk");
@@ -697,13 +779,273 @@ int Disk(const Options& o) {
   std::printf("         store %ju bytes, log %ju bytes, disk 1 MiB with %d KiB free at start\n",
               static_cast<std::uintmax_t>(fs::file_size(store, ec)), wal, 96);
   std::printf("         %ld sessions saw saving fail for a while and retried\n", sawFailures);
+  StartWithoutRoom(o, tally, mount, scratch.dir());
   ::umount(mount.c_str());
+  return tally.Print();
+}
+
+// --- beside the saves ---------------------------------------------------------------------------
+
+// What is left at a path beside the saves.
+enum class Thing { Fifo, LinkToSaves, LinkToFifo, Folder };
+const char* Name(Thing t) {
+  switch (t) {
+    case Thing::Fifo:
+      return "a FIFO";
+    case Thing::LinkToSaves:
+      return "a link to the saves";
+    case Thing::LinkToFifo:
+      return "a link to a FIFO";
+    case Thing::Folder:
+      return "a folder";
+  }
+  return "?";
+}
+
+void Make(Thing t, const fs::path& at, const fs::path& saves) {
+  std::error_code ec;
+  fs::remove_all(at, ec);
+  fs::create_directories(at.parent_path(), ec);
+  switch (t) {
+    case Thing::Fifo:
+      ::mkfifo(at.c_str(), 0600);
+      break;
+    case Thing::LinkToSaves:
+      fs::create_symlink(saves, at, ec);
+      break;
+    case Thing::LinkToFifo: {
+      const fs::path fifo = at.parent_path() / ("fifo-" + at.filename().string());
+      fs::remove(fifo, ec);
+      ::mkfifo(fifo.c_str(), 0600);
+      fs::create_symlink(fifo, at, ec);
+      break;
+    }
+    case Thing::Folder:
+      fs::create_directories(at / "inside", ec);
+      break;
+  }
+}
+
+// A launch of the game on `saves` that must end by itself in time with its saves whole and
+// added to (`ran` says what was tried, for the report).
+bool EndsWithSavesWhole(Tally& tally, const std::vector<std::string>& argv, const fs::path& saves,
+                        const std::string& ran, const fs::path& err, std::string* log = nullptr) {
+  ++tally.tried;
+  Totals before;
+  {
+    ld::prefs::SqliteStore s(saves);
+    before = Totals::Of(s);
+  }
+  Child game;
+  game.Exec(argv, err);
+  const ChildResult r = game.Wait(std::chrono::milliseconds(60000));
+  if (log) *log = r.err;
+  std::string verdict = IntegrityOf(saves);
+  if (r.timedOut || r.signaled || r.exitCode != 0) {
+    tally.Lost(ran + ": " + Describe(r));
+    return false;
+  }
+  if (verdict != "ok") {
+    tally.Lost(ran + ": the saves' integrity check says " + verdict);
+    return false;
+  }
+  ld::prefs::SqliteStore after(saves);
+  if (!after.persistent() || after.secondCopy() || !Totals::Of(after).AtLeast(before)) {
+    tally.Lost(ran + ": the saves were not reopened whole, or went down");
+    return false;
+  }
+  ++tally.survived;
+  return true;
+}
+
+int Beside(const Options& o) {
+  Tally tally("beside");
+  Scratch scratch("beside");
+  const fs::path& dir = scratch.dir();
+  const fs::path saves = dir / "prefs.db", err = dir / "stderr.txt";
+  ld::prefs::SetLogHandler([](std::string_view) {});
+  std::vector<Thing> things = {Thing::Fifo, Thing::LinkToSaves};
+  if (o.longForm) things = {Thing::Fifo, Thing::LinkToSaves, Thing::LinkToFifo, Thing::Folder};
+  const long rounds = Tries(o, 1, 5);
+  const auto bot = [&](std::uint64_t seed) { return BotSession(o, saves, seed, 700); };
+  if (!EndsWithSavesWhole(tally, bot(o.seed), saves, "a first session", err)) return tally.Print();
+
+  // The last run and the names it is written aside under, in a headless session.
+  const fs::path lastRun = dir / "last-run.txt";
+  const std::vector<fs::path> runPaths = {lastRun, dir / "last-run.txt.part"};
+  for (long round = 0; round < rounds; ++round)
+    for (const fs::path& at : runPaths)
+      for (const Thing t : things) {
+        Make(t, at, saves);
+        EndsWithSavesWhole(tally, bot(o.seed + 1 + static_cast<std::uint64_t>(round)), saves,
+                           std::string(Name(t)) + " at " + at.filename().string(), err);
+      }
+  std::error_code ec;
+  for (const fs::path& at : runPaths) fs::remove_all(at, ec);
+
+  // The kept shader binaries and a screenshot, in a window.
+  const char* display = std::getenv("DISPLAY");
+  long windowed = 0;
+  if (!display || !*display) {
+    std::printf("beside   window cases skipped: no display (run under xvfb-run)\n");
+  } else {
+    // As the window tests run it: no sound device, and no leak check (the GL driver is unloaded
+    // before it runs, and what it keeps cannot be told from the game's own).
+    const std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path shot = dir / "screenshots" / "level ScreenShot0.png";
+    const auto window = [&](bool screenshot) {
+      std::vector<std::string> argv = {o.game,    "--frames", "20",          "--size",
+                                       "270x480", "--prefs",  saves.string()};
+      if (screenshot) argv.insert(argv.end(), {"--screenshot", shot.string()});
+      return argv;
+    };
+    fs::create_directories(shot.parent_path(), ec);
+    EndsWithSavesWhole(tally, window(false), saves, "a window start", err);
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(dir / "gl-programs", ec))
+      if (e.path().extension() == ".bin") kept.push_back(e.path());
+    if (kept.empty()) std::printf("beside   no kept shader binaries here: only the screenshot\n");
+    for (long round = 0; round < rounds; ++round)
+      for (const Thing t : things) {
+        for (const fs::path& bin : kept) Make(t, bin, saves);
+        Make(t, shot, saves);
+        windowed += EndsWithSavesWhole(tally, window(true), saves,
+                                       std::string(Name(t)) +
+                                           " at the kept binaries and the "
+                                           "screenshot",
+                                       err);
+        for (const fs::path& bin : kept) fs::remove_all(bin, ec);
+        EndsWithSavesWhole(tally, window(false), saves, "keeping the binaries again", err);
+      }
+    // A start that died while the driver read a kept binary left its mark.
+    if (!kept.empty()) {
+      std::ofstream(dir / "gl-programs" / "loading") << "1\n";
+      std::string log;
+      if (EndsWithSavesWhole(tally, window(false), saves, "the mark of a crashed start", err,
+                             &log) &&
+          log.find("kept binaries were deleted") == std::string::npos)
+        tally.Lost("the mark of a crashed start: not said, nor the binaries deleted");
+      ++windowed;
+    }
+    ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
+  }
+
+  // A file whose preferences table has another shape, with leaderboard rows beside it.
+  {
+    ++tally.tried;
+    const fs::path shaped = dir / "shaped.db";
+    sqlite3* db = nullptr;
+    sqlite3_open(shaped.c_str(), &db);
+    Sql(db,
+        "CREATE TABLE prefs (key TEXT, kind INTEGER, value INTEGER);"
+        "INSERT INTO prefs VALUES ('GP', 0, 40), ('TotalCoins', 0, 321);"
+        "CREATE TABLE leaderboard (board, score, day);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+        "INSERT INTO leaderboard SELECT 'CgkIlaneDashEAIQAQ', i, '2026-12-24' FROM n;"
+        "INSERT INTO leaderboard VALUES ('CgkIlaneDashEAIQAQ', 'text', 'x'), "
+        "(x'00ff', 99999, 'blob'), ('CgkIlaneDashEAIQAQ', -4, 'negative');");
+    sqlite3_close(db);
+    Child game;
+    game.Exec(BotSession(o, shaped, o.seed, 300));
+    const ChildResult r = game.Wait();
+    sqlite3_open(shaped.c_str(), &db);
+    sqlite3_stmt* q = nullptr;
+    int rows = -1, best = -1;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT count(*), max(score) FROM leaderboard WHERE score BETWEEN 1 "
+                           "AND 1500 AND day = '2026-12-24'",
+                           -1, &q, nullptr) == SQLITE_OK &&
+        sqlite3_step(q) == SQLITE_ROW) {
+      rows = sqlite3_column_int(q, 0);
+      best = sqlite3_column_int(q, 1);
+    }
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    ld::prefs::SqliteStore carried(shaped);
+    if (r.exitCode != 0)
+      tally.Lost("another shape: " + Describe(r));
+    else if (rows != 1000 || best != 1500 || carried.GetInt("GP") < 40)
+      tally.Lost("another shape: " + std::to_string(rows) + " leaderboard rows carried (best " +
+                 std::to_string(best) + "), GP " + std::to_string(carried.GetInt("GP")));
+    else
+      ++tally.survived;
+  }
+
+  // A lock held by a process that is not the copy that took it, that copy gone; then a copy of
+  // the game that dies leaving a stray child (forked, hung before exec).
+  {
+    ++tally.tried;
+    const fs::path lockFile = saves.string() + ".lock";
+    int ready[2];
+    [[maybe_unused]] const int piped = ::pipe(ready);
+    Child holder;
+    holder.Fork([&] {
+      const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+      struct flock lock {};
+      lock.l_type = F_WRLCK;
+      lock.l_whence = SEEK_SET;
+      if (fd < 0 || ::fcntl(fd, F_SETLK, &lock) != 0) return 1;
+      const char gone[] = "999999999\n";
+      [[maybe_unused]] const ssize_t w = ::pwrite(fd, gone, sizeof gone - 1, 0);
+      [[maybe_unused]] const ssize_t n = ::write(ready[1], "x", 1);
+      ::pause();
+      return 0;
+    });
+    ::close(ready[1]);
+    char byte = 0;
+    [[maybe_unused]] const ssize_t heard = ::read(ready[0], &byte, 1);
+    ::close(ready[0]);
+    Child game;
+    game.Exec(bot(o.seed + 7), err);
+    const ChildResult r = game.Wait();
+    holder.Kill();
+    holder.Wait();
+    if (r.exitCode != 0 || r.err.find("is no longer running") == std::string::npos)
+      tally.Lost("a lock whose copy is gone: not said plainly (" + Describe(r) + ")");
+    else
+      ++tally.survived;
+  }
+  {
+    int strayPipe[2];
+    [[maybe_unused]] const int piped = ::pipe(strayPipe);
+    Child dying;
+    dying.Fork([&] {
+      ld::prefs::SqliteStore store(saves);
+      if (store.secondCopy()) return 1;
+      const pid_t stray = ::fork();
+      if (stray == 0) {
+        ::pause();
+        _exit(0);
+      }
+      [[maybe_unused]] const ssize_t n = ::write(strayPipe[1], &stray, sizeof stray);
+      ::raise(SIGKILL);
+      return 0;
+    });
+    ::close(strayPipe[1]);
+    pid_t stray = 0;
+    [[maybe_unused]] const ssize_t heard = ::read(strayPipe[0], &stray, sizeof stray);
+    ::close(strayPipe[0]);
+    dying.Wait();
+    std::string log;
+    if (EndsWithSavesWhole(tally, bot(o.seed + 8), saves, "after a copy died leaving a child", err,
+                           &log) &&
+        log.find("another copy") != std::string::npos)
+      tally.Lost("after a copy died leaving a child: the next start was a second copy");
+    if (stray > 0) ::kill(stray, SIGKILL);
+  }
+  ld::prefs::SetLogHandler({});
+  std::printf(
+      "         %zu kinds of thing at %zu paths of the last run, %ld window starts with "
+      "them at the kept binaries and a screenshot\n",
+      things.size(), runPaths.size(), windowed);
   return tally.Print();
 }
 
 int Usage() {
   std::fputs(
-      "usage: drill_tool kills|hostile|input|scripts|copies|disk|all [--long] [--tries N] "
+      "usage: drill_tool kills|hostile|input|scripts|copies|disk|beside|all [--long] [--tries N] "
       "[--seed S] [--game PATH]\n",
       stderr);
   return 2;
@@ -730,8 +1072,8 @@ int main(int argc, char** argv) {
     }
   }
   const std::pair<const char*, int (*)(const Options&)> drills[] = {
-      {"kills", Kills},     {"hostile", Hostile}, {"input", RandomInput},
-      {"scripts", Scripts}, {"copies", Copies},   {"disk", Disk}};
+      {"kills", Kills},   {"hostile", Hostile}, {"input", RandomInput}, {"scripts", Scripts},
+      {"copies", Copies}, {"disk", Disk},       {"beside", Beside}};
   int failed = 0;
   bool known = false;
   for (const auto& [name, run] : drills) {
