@@ -910,12 +910,13 @@ int Beside(const Options& o) {
     for (long round = 0; round < rounds; ++round)
       for (const Thing t : things) {
         for (const fs::path& bin : kept) Make(t, bin, saves);
-        Make(t, shot, saves);
-        windowed += EndsWithSavesWhole(tally, window(true), saves,
-                                       std::string(Name(t)) +
-                                           " at the kept binaries and the "
-                                           "screenshot",
-                                       err);
+        // (A folder given as --screenshot is refused on the command line, before anything runs.)
+        const bool shotToo = t != Thing::Folder;
+        if (shotToo) Make(t, shot, saves);
+        windowed += EndsWithSavesWhole(
+            tally, window(shotToo), saves,
+            std::string(Name(t)) + " at the kept binaries" + (shotToo ? " and the screenshot" : ""),
+            err);
         for (const fs::path& bin : kept) fs::remove_all(bin, ec);
         EndsWithSavesWhole(tally, window(false), saves, "keeping the binaries again", err);
       }
