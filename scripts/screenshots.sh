@@ -172,8 +172,8 @@ done
 
 # The game-over panel once the run's gems have been doubled (a script of the reference canvas,
 # scaled like the menu's), and the notice a second copy of the game shows: another process holds
-# the store's lock (flock(1) takes the same kind of lock a running copy holds) while the menu and
-# a run are shot.
+# the store's lock (a record lock on prefs.db.lock, the kind a running copy holds, taken by a
+# small Python holder) while the menu and a run are shot.
 #
 # name           frames  scene (_ for a space)  driver (as in SET)
 readonly STORE_SET=(
@@ -191,15 +191,17 @@ for size in 450x800 720x1280; do
     args=(--scene "${scene//_/ }" --frames "$frames" --seed 1 --size "$size" --prefs "$prefs")
     driver_args "$name" "$size" "$driver"
     if [[ "$name" == notice-* && -z "$holder" ]]; then
-      # -o: the lock stays with flock itself, so stopping it lets the lock go.
-      flock -o "$prefs.lock" sleep 3600 &
+      python3 -c 'import fcntl, sys, time
+f = open(sys.argv[1], "a+")
+fcntl.lockf(f, fcntl.LOCK_EX)
+time.sleep(3600)' "$prefs.lock" &
       holder=$!
-      sleep 0.2
+      sleep 0.3
     fi
     shoot "$name" "$size" "${args[@]}"
   done
   if [[ -n "$holder" ]]; then
-    kill $(pgrep -P "$holder") "$holder" 2>/dev/null || true
+    kill "$holder" 2>/dev/null || true
     wait "$holder" 2>/dev/null || true
   fi
   rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$prefs.lock"

@@ -160,7 +160,7 @@ TEST(ProgramBinaries, AStartThatDiedInTheDriversReaderMakesTheNextOneCompile) {
   ld::engine::LogCapture log;
   FakeDriver driver;
   ld::sdl::ProgramBinaries binaries(dir, "fake", driver.Driver());
-  EXPECT_TRUE(log.Contains("ended while the driver was loading a kept shader binary")) << "";
+  EXPECT_TRUE(log.Contains("ended while the driver was loading a kept shader binary"));
   EXPECT_FALSE(binaries.Load(2, "vertex", "fragment"));
   EXPECT_EQ(driver.loads, 0);
   binaries.Store(1, "vertex", "fragment");

@@ -41,6 +41,23 @@ class StoreContention : public ::testing::Test {
     }));
   }
 
+  void SaveCoins(int coins) const {
+    SqliteStore store(path);
+    store.SetInt("TotalCoins", coins);
+    ASSERT_TRUE(store.Commit());
+  }
+  // In a child: files may not grow past 8 KiB, which leaves the shared-memory file no room.
+  // Returns the limit as it was, to give the room back.
+  static rlimit LeaveNoRoom() {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing the process
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit tight = limit;
+    tight.rlim_cur = 8 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    return limit;
+  }
+
   static std::uintmax_t SizeOf(const fs::path& file) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
@@ -317,22 +334,13 @@ TEST_F(StoreContention, AFileThatCannotGrowKeepsItsWritesUntilThereIsRoom) {
 }
 
 // A session that starts on a disk without room to open the file (its shared-memory file cannot
-// grow; here a file-size limit on a child) plays from what the file holds, keeps its writes, and
-// saves them once there is room, instead of never saving.
+// grow; here a file-size limit on a child, LeaveNoRoom) plays from what the file holds, keeps its
+// writes, and saves them once there is room, instead of never saving.
 TEST_F(StoreContention, AStartWithoutRoomSavesOnceThereIsRoom) {
-  {
-    SqliteStore store(path);
-    store.SetInt("TotalCoins", 5);
-    ASSERT_TRUE(store.Commit());
-  }
+  SaveCoins(5);
   const pid_t child = ::fork();
   if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    rlimit tight = limit;
-    tight.rlim_cur = 8 * 1024;
-    ::setrlimit(RLIMIT_FSIZE, &tight);
+    const rlimit limit = LeaveNoRoom();
     {
       SqliteStore store(path);
       if (store.persistent() || !store.reopenPending()) _exit(10);
@@ -361,19 +369,10 @@ TEST_F(StoreContention, AStartWithoutRoomSavesOnceThereIsRoom) {
 
 // The session ends before there is room: its writes get one last try at close.
 TEST_F(StoreContention, AStartWithoutRoomTriesOnceMoreAtClose) {
-  {
-    SqliteStore store(path);
-    store.SetInt("TotalCoins", 5);
-    ASSERT_TRUE(store.Commit());
-  }
+  SaveCoins(5);
   const pid_t child = ::fork();
   if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    rlimit tight = limit;
-    tight.rlim_cur = 8 * 1024;
-    ::setrlimit(RLIMIT_FSIZE, &tight);
+    const rlimit limit = LeaveNoRoom();
     {
       SqliteStore store(path);
       if (!store.reopenPending()) _exit(10);
