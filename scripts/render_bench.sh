@@ -86,7 +86,7 @@ n=0
 for game in "${games[@]}"; do
   n=$((n + 1))
   out="$tmp/run-$n.txt"
-  "$game" --scene "Game Play" --bot --frames "$frames" --size "$size" --stats \
+  "$game" --scene "Game Play" --bot --frames "$frames" --fps 0 --size "$size" --stats \
     --prefs "$tmp/run-$n.db" "${extra[@]}" >"$out" 2>"$tmp/run-$n.log" || {
     echo "$0: $game failed; its log:" >&2
     cat "$tmp/run-$n.log" >&2
@@ -101,7 +101,7 @@ for ((i = 0; i < starts; ++i)); do
   for game in "${games[@]}"; do
     n=$((n + 1))
     rm -f "$tmp/menu-$n.db"*
-    LD_LAUNCH_NS="$(date +%s%N)" "$game" --scene "Main Menu" --frames 30 --size "$size" --stats \
+    LD_LAUNCH_NS="$(date +%s%N)" "$game" --scene "Main Menu" --frames 30 --fps 0 --size "$size" --stats \
       --prefs "$tmp/menu-$n.db" "${extra[@]}" >"$tmp/menu-$n-$i.txt" 2>/dev/null
   done
 done

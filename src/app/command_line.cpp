@@ -65,6 +65,7 @@ std::string Usage() {
          "  --antialias MODE   anti-aliasing off, smooth, 2x or 4x (kept for later sessions)\n"
          "  --render-scale S   3D picture size: auto, or 0.5 to 1 of the window (kept)\n"
          "  --stats            print frame times, draw calls, start-up and memory at the end\n"
+         "  --fps N            frames a second in a window (0: uncapped; default the display's)\n"
          "  --version          print the game's version\n"
          "  --help             this text\n"
          "play: swipe with the mouse or a finger, or use the arrow keys / WASD; Escape is back\n";
@@ -93,7 +94,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--prefs" ||
                             flag == "--scene" || flag == "--size" || flag == "--screenshot" ||
                             flag == "--font" || flag == "--input" || flag == "--record" ||
-                            flag == "--now" || flag == "--antialias" || flag == "--render-scale";
+                            flag == "--now" || flag == "--antialias" || flag == "--render-scale" ||
+                            flag == "--fps";
     if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--version") {
@@ -111,6 +113,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--frames") {
       if (auto problem = NumberProblem(flag, value, options.frames, 0); !problem.empty())
         return fail(std::move(problem));
+    } else if (flag == "--fps") {
+      int fps = 0;
+      if (auto problem = NumberProblem(flag, value, fps, 0); !problem.empty())
+        return fail(std::move(problem));
+      if (fps > 1000) return fail("--fps needs a number from 0 to 1000, not '" + value + "'");
+      options.fps = fps;
     } else if (flag == "--seed") {
       if (auto problem = NumberProblem<std::uint64_t>(flag, value, options.seed, 0);
           !problem.empty())

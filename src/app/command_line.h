@@ -30,6 +30,9 @@ struct CommandLine {
   std::optional<int> antiAliasing;
   std::optional<float> renderScale;  // --render-scale: 0 (automatic) or 0.5 to 1, saved likewise
   bool stats = false;                // --stats: print frame times, draw calls and memory at the end
+  // --fps: frames a second in a window, 0 uncapped; unset: the display's rate for a player's
+  // session, uncapped for a counted run (--frames) or a played script.
+  std::optional<int> fps;
   bool help = false;
   bool version = false;  // --version: print the game's version and stop
 };

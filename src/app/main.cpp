@@ -192,6 +192,11 @@ int main(int argc, char** argv) {
   window.fixedStep = options.frames >= 0 || driver.playing();
   window.finalScreenshot = options.screenshot;
   window.stats = options.stats;
+  // A player's session keeps to the display's rate; a counted run or a script (tests, screenshots)
+  // goes as fast as it draws, unless --fps says otherwise.
+  window.framesPerSecond = options.fps                               ? *options.fps
+                           : options.frames >= 0 || driver.playing() ? 0
+                                                                     : -1;
   // Compiled shaders are kept beside the saves; a session without a file of saves keeps none.
   if (savesFolder) window.programFolder = (*savesFolder / "gl-programs").string();
   window.onBackground = [&session] { session.OnBackground(); };

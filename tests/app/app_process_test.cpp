@@ -374,6 +374,9 @@ TEST(AppCommandLine, BadArgumentsPrintUsageAndExit2) {
       "--screenshot out.png",
       "--now 2026-13-01T00:00:00",
       "--antialias 8x",
+      "--fps -1",
+      "--fps 1001",
+      "--fps fast",
       // Outputs that could not be written are refused at the start, not after the session.
       "--frames 5 --screenshot /nonexistent/folder/shot.png",
       "--frames 5 --screenshot /",

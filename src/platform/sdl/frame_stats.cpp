@@ -87,19 +87,25 @@ std::string FrameStats::Report() const {
     maxVertices = std::max(maxVertices, it->vertices);
   }
   const double median = MedianMs(skip), p99 = PercentileMs(0.99, skip);
+  // Frames a second over the frames counted: their number over the time they took.
+  double totalMs = 0.0;
+  int counted = 0;
+  for (auto it = frames_.begin() + std::min(skip, frames()); it != frames_.end(); ++it, ++counted)
+    totalMs += it->frameMs;
+  const double perSecond = totalMs > 0.0 ? counted * 1000.0 / totalMs : 0.0;
   char text[768];
   std::snprintf(text, sizeof text,
-                "stats: frames %d (the first %d left out)\n"
+                "stats: frames %d (the first %d left out); frames a second %.1f\n"
                 "stats: frame ms median %.2f p99 %.2f (p99/median %.2f); swap ms median %.2f "
                 "p99 %.2f\n"
                 "stats: draw calls per frame median %d max %d; vertices per frame median %lld "
                 "max %lld\n"
                 "stats: first frame %.0f ms after launch; peak resident memory %.1f MiB\n",
-                frames(), std::min(skip, frames()), median, p99, median > 0.0 ? p99 / median : 0.0,
-                Percentile(0.5, skip, true), Percentile(0.99, skip, true), MedianOf(calls),
-                maxCalls, static_cast<long long>(MedianOf(vertices)),
-                static_cast<long long>(maxVertices), firstFrameMs_,
-                static_cast<double>(PeakResidentKiB()) / 1024.0);
+                frames(), std::min(skip, frames()), perSecond, median, p99,
+                median > 0.0 ? p99 / median : 0.0, Percentile(0.5, skip, true),
+                Percentile(0.99, skip, true), MedianOf(calls), maxCalls,
+                static_cast<long long>(MedianOf(vertices)), static_cast<long long>(maxVertices),
+                firstFrameMs_, static_cast<double>(PeakResidentKiB()) / 1024.0);
   std::string report = text;
   if (const std::string startup = StartupTimeline::Report(); !startup.empty())
     report += "stats: " + startup + "\n";

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_front_end.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "platform/sdl/app_lifecycle.h"
 #include "platform/sdl/deferred_audio_backend.h"
 #include "platform/sdl/draw_tally.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/frame_time_overlay.h"
 #include "platform/sdl/gl_driver_preload.h"
@@ -219,7 +221,9 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   }
   SDL_GL_MakeCurrent(window.get(), context.get());
   audio.Start();
-  if (SDL_GL_SetSwapInterval(1) != 0) engine::Log("Window", "no vsync");
+  FramePacer pacer(options.framesPerSecond);
+  pacer.Start(window.get());
+  double slept = 0.0;  // by the pacer after the last swap, in seconds
   engine::Log("Window", std::string("GL: ") +
                             reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " / " +
                             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -366,8 +370,11 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       stats.AddFrame(static_cast<double>(swapEnd - lastSwap) / frequency,
                      static_cast<double>(swapEnd - swapStart) / frequency, tally.calls,
                      tally.vertices);
-      picture.AddFrame(static_cast<double>(swapEnd - lastSwap) / frequency * 1000.0);
+      // The picture's size follows the frame's work, not the pacer's sleep before it.
+      picture.AddFrame(std::max(static_cast<double>(swapEnd - lastSwap) / frequency - slept, 0.0) *
+                       1000.0);
       lastSwap = swapEnd;
+      slept = pacer.AfterSwap();
       if (frame == 0) {
         StartupTimeline::Mark("swap");
         StartupTimeline::Finish();

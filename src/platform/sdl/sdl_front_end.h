@@ -32,6 +32,9 @@ struct FrontEndOptions {
   std::string programFolder;
   // Print the session's frame figures at the end (frame times, draw calls, start-up, memory).
   bool stats = false;
+  // Frames a second: -1 the display's refresh rate (vsync, and a limit where it does not hold),
+  // 0 as fast as the machine draws, N a limit of N (FramePacer).
+  int framesPerSecond = -1;
 };
 
 // The font used when none is given, from the package fonts-wqy-microhei.
