@@ -82,12 +82,18 @@ Session::Session(const SessionOptions& options) {
   // (--prefs) keeps them there too.
   if (const auto folder = savesFolder())
     engine_->hooks().screenshotFolder = (*folder / "screenshots").string();
+  // A store that had no room at the start is opened again once there is; the board follows it.
+  leaderboardWaits_ = saves && saves->reopenPending();
   engine_->AddEndOfFrameHook([this] {
     services::TickHost(engine_->time().unscaledDeltaTime);
     if (clock_) clock_->Advance(engine_->time().unscaledDeltaTime);
     // Writes made in a frame are committed together at its end, so a crash never leaves half a
     // save.
     Commit();
+    if (leaderboardWaits_ && onDisk_->persistent()) {
+      leaderboardWaits_ = false;
+      leaderboard_->MoveToFile(onDisk_->path());
+    }
   });
   // The scenes collect the clips when they are built; the window opens while they are made.
   sounds::SynthesizeInBackground();

@@ -83,6 +83,7 @@ class Session {
   prefs::SqliteStore* onDisk_ = nullptr;  // store_ when it is the file on disk
   std::unique_ptr<services::DesktopHost> host_;
   std::unique_ptr<services::SqliteLeaderboard> leaderboard_;  // the games service keeps scores here
+  bool leaderboardWaits_ = false;  // in memory until the store, short of room at first, opens
   std::unique_ptr<services::DesktopGamesService> gamesService_;
   std::unique_ptr<services::LogAnalytics> analytics_;
   std::unique_ptr<services::SettableClock> clock_;

@@ -235,6 +235,36 @@ TEST(SqliteLeaderboard, OnlyWholeNumberScoresThatFitARowAreRead) {
   std::filesystem::remove_all(dir);
 }
 
+// A session whose store had no room at the start keeps the board in memory, and moves it into the
+// file, with what was posted meanwhile, once the store has been opened.
+TEST(SqliteLeaderboard, ABoardInMemoryMovesIntoTheFileWithItsScores) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("lanedash-board-move-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "prefs.db";
+  {
+    services::SqliteLeaderboard earlier(file);
+    ASSERT_TRUE(earlier.Add("b", 100, "2026-12-20"));
+  }
+  services::SqliteLeaderboard board;
+  ASSERT_TRUE(board.Add("b", 300, "2026-12-24"));
+  ASSERT_TRUE(board.Add("c", 7, "2026-12-24"));
+  EXPECT_FALSE(board.MoveToFile(dir / "no-such-folder" / "prefs.db"));
+  EXPECT_EQ(board.Top("b", 10).size(), 1u) << "still in memory, whole";
+  ASSERT_TRUE(board.MoveToFile(file));
+  EXPECT_TRUE(board.persistent());
+  EXPECT_TRUE(board.Add("b", 200, "2026-12-25"));
+  services::SqliteLeaderboard reopened(file);
+  const auto top = reopened.Top("b", 10);
+  ASSERT_EQ(top.size(), 3u);
+  EXPECT_EQ(top[0].score, 300);
+  EXPECT_EQ(top[1].score, 200);
+  EXPECT_EQ(top[2].score, 100);
+  EXPECT_EQ(reopened.Top("c", 10).size(), 1u);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(SqliteLeaderboard, KeepsTheBoardInThePreferencesFileBesideTheStore) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("lanedash-board-" + std::to_string(::getpid()));

@@ -80,6 +80,34 @@ void SqliteLeaderboard::Close() {
   db_ = nullptr;
 }
 
+bool SqliteLeaderboard::MoveToFile(const std::filesystem::path& file) {
+  if (persistent_ || file.empty() || !db_) return persistent_;
+  struct Held {
+    std::string board, day;
+    std::int64_t score;
+  };
+  std::vector<Held> held;
+  sqlite3_stmt* all = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT board, score, day FROM leaderboard", -1, &all, nullptr) ==
+      SQLITE_OK) {
+    while (sqlite3_step(all) == SQLITE_ROW) {
+      const auto text = [&](int column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(all, column));
+        return std::string(bytes ? bytes : "");
+      };
+      held.push_back({text(0), text(2), sqlite3_column_int64(all, 1)});
+    }
+  }
+  sqlite3_finalize(all);
+  persistent_ = Open(file.string());
+  if (!persistent_ && !Open(":memory:")) engine::LogError(kModule, "no leaderboard at all");
+  for (const Held& h : held) Add(h.board, h.score, h.day);
+  if (persistent_)
+    engine::Log(kModule, "kept in " + file.string() + " from now on, with the " +
+                             std::to_string(held.size()) + " scores posted meanwhile");
+  return persistent_;
+}
+
 bool SqliteLeaderboard::Add(std::string_view board, std::int64_t score, std::string_view date) {
   if (!insert_ || score <= 0) return false;
   Reset reset{insert_};

@@ -34,6 +34,10 @@ class SqliteLeaderboard {
   // The file is outside input: a score that is not a whole number of at most ten digits (what a
   // row has room for) is left out.
   std::vector<Entry> Top(std::string_view board, int limit) const;
+  // A board kept in memory moves into `file` (a store that had no room at the start has been
+  // opened since), with the scores posted meanwhile; false, the board staying in memory, when
+  // the file cannot be used. A board already in a file stays where it is.
+  bool MoveToFile(const std::filesystem::path& file);
   // False when the board lives in memory only.
   bool persistent() const { return persistent_; }
 
