@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/services/board_outbox.h"
+
 namespace ld::app {
 namespace {
 
@@ -64,6 +66,8 @@ std::string Usage() {
          "  --now DATE         start at this local date and time, e.g. 2026-12-24T23:59:05\n"
          "  --antialias MODE   anti-aliasing off, smooth, 2x or 4x (kept for later sessions)\n"
          "  --render-scale S   3D picture size: auto, or 0.5 to 1 of the window (kept)\n"
+         "  --board URL        post runs to this world leaderboard, e.g. http://127.0.0.1:8090\n"
+         "                     (kept for later sessions; off: post nowhere)\n"
          "  --stats            print frame times, draw calls, start-up and memory at the end\n"
          "  --fps N            frames a second in a window (0: uncapped; default the display's)\n"
          "  --version          print the game's version\n"
@@ -95,7 +99,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                             flag == "--scene" || flag == "--size" || flag == "--screenshot" ||
                             flag == "--font" || flag == "--input" || flag == "--record" ||
                             flag == "--now" || flag == "--antialias" || flag == "--render-scale" ||
-                            flag == "--fps";
+                            flag == "--fps" || flag == "--board";
     if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--version") {
@@ -165,6 +169,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!options.now)
         return fail("--now needs a local date and time like 2026-12-24T23:59:05, not '" + value +
                     "'");
+    } else if (flag == "--board") {
+      if (value != "off" && !services::IsBoardServerUrl(value))
+        return fail("--board needs http://HOST:PORT (or https://), or off, not '" + value + "'");
+      options.board = value;
     } else if (flag == "--record") {
       if (value.empty()) return fail("--record needs a file name");
       options.recordPath = value;

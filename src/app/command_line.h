@@ -29,7 +29,9 @@ struct CommandLine {
   // --antialias: 0, 2 or 4 samples or 1 (smoothed edges), saved as the player's choice.
   std::optional<int> antiAliasing;
   std::optional<float> renderScale;  // --render-scale: 0 (automatic) or 0.5 to 1, saved likewise
-  bool stats = false;                // --stats: print frame times, draw calls and memory at the end
+  // --board: the world leaderboard's address, kept for later sessions; "off" forgets it.
+  std::optional<std::string> board;
+  bool stats = false;  // --stats: print frame times, draw calls and memory at the end
   // --fps: frames a second in a window, 0 uncapped; unset: the display's rate for a player's
   // session, uncapped for a counted run (--frames) or a played script.
   std::optional<int> fps;

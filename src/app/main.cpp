@@ -1,8 +1,10 @@
 // Lane Dash: parses the command line and runs a session in a window or headless.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,16 @@
 #include "app/session.h"
 #include "app/system_locales.h"
 #include "app/window_memory.h"
+#include "app/world_board_posting.h"
 #include "core/game_settings.h"
 #include "core/game_version.h"
 #include "core/input_script.h"
 #include "core/run_recording.h"
 #include "core/run_replays.h"
 #include "platform/prefs/platform_data_folder.h"
+#ifdef LD_HAVE_WORLD_BOARD
+#include "platform/net/http_world_board.h"
+#endif
 #ifdef LD_HAVE_SDL
 #include "platform/sdl/android_host.h"
 #include "platform/sdl/graphics_settings.h"
@@ -31,6 +37,8 @@
 namespace {
 
 constexpr int kHeadlessDefaultFrames = 600;
+// How long the end of a session waits for the runs it handed to the world leaderboard.
+constexpr std::chrono::milliseconds kBoardFlush{8000};
 
 }  // namespace
 
@@ -147,6 +155,35 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // The world leaderboard: finished runs are posted on the client's own thread.
+#ifdef LD_HAVE_WORLD_BOARD
+  std::unique_ptr<ld::net::HttpWorldBoard> worldBoard;
+  if (session.savesPath())
+    worldBoard = ld::net::HttpWorldBoard::Open(*session.savesPath(), options.board.value_or(""));
+  else if (options.board && *options.board != "off")
+    worldBoard = ld::net::HttpWorldBoard::Open({}, *options.board);
+  std::optional<ld::app::WorldBoardPosting> posting;
+  // The game reads the client only while it lives.
+  struct ForgetBoard {
+    ~ForgetBoard() { ld::services::SetCurrentWorldBoard(nullptr); }
+  } forgetBoard;
+  if (worldBoard) {
+    ld::services::SetCurrentWorldBoard(worldBoard.get());
+    posting.emplace(session.engine(), replays, *worldBoard);
+  }
+  // Before the session ends, the runs handed over get a moment to reach the server (what does
+  // not stays with the saves for the next session).
+  const auto flushBoard = [&] {
+    if (!worldBoard) return;
+    if (!worldBoard->Flush(kBoardFlush))
+      std::fprintf(stderr, "lanedash: %d runs wait to be posted to %s\n", worldBoard->pending(),
+                   worldBoard->server().c_str());
+  };
+#else
+  if (options.board && *options.board != "off")
+    std::fputs("lanedash: built without the world leaderboard's client; --board ignored\n", stderr);
+  const auto flushBoard = [] {};
+#endif
   // A frame is recorded once it has been stepped: the autopilot's presses are made during it.
   if (driver.recording())
     session.engine().AddEndOfFrameHook([&] { driver.AfterStep(session.engine().input()); });
@@ -179,6 +216,7 @@ int main(int argc, char** argv) {
       return replays.BeforeStep(session.engine().input(), dt);
     });
     std::printf("%s\n", ld::app::RunSummaryLine(stepped).c_str());
+    flushBoard();
     return finishRecording(0);
   }
 
@@ -215,6 +253,7 @@ int main(int argc, char** argv) {
   const int code = ld::sdl::RunWindowed(session.engine(), window);
   if (options.bot)
     std::printf("%s\n", ld::app::RunSummaryLine(session.engine().time().frameCount).c_str());
+  flushBoard();
   return finishRecording(code);
 #else
   std::fputs("lanedash: built without a window (LD_BUILD_SDL=OFF); run with --headless\n", stderr);

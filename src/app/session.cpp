@@ -112,6 +112,11 @@ Session::~Session() {
   prefs::PlayerPrefs::SetStore(nullptr);
 }
 
+std::optional<std::filesystem::path> Session::savesPath() const {
+  if (!onDisk_ || !onDisk_->persistent() || onDisk_->secondCopy()) return std::nullopt;
+  return std::filesystem::path(prefsPath_);
+}
+
 bool Session::Start(std::string_view sceneName) {
   if (!scenes::IsSceneName(sceneName)) return false;
   engine_->LoadScene(sceneName);

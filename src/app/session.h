@@ -55,6 +55,8 @@ class Session {
     if (prefsPath_.empty()) return std::nullopt;
     return std::filesystem::path(prefsPath_).parent_path();
   }
+  // The preferences file, when this session saves to it (not kept in memory, not a second copy).
+  std::optional<std::filesystem::path> savesPath() const;
   services::DesktopHost& host() { return *host_; }
   // What the front end shows over the game while the host stands in for an advert; empty if none.
   std::string OverlayText() const;

@@ -67,6 +67,8 @@ class GamePlayGUI : public engine::Component {
   void CheckBestScore();
   // The run's gems may be doubled once, after the summary, and only when there are some.
   bool CanDoubleGems() const { return summaryShown_ && !gemsDoubled_ && gemsCollected > 0; }
+  // The game-over summary has run: `score` is the run's final score.
+  bool summaryShown() const { return summaryShown_; }
 
   LD_NAMED_METHODS(LD_NAMED(GamePlayGUI, ShowGameOverPopup), LD_NAMED(GamePlayGUI, DoubelGem),
                    LD_NAMED(GamePlayGUI, DoubelGemCall_Back), LD_NAMED(GamePlayGUI, AdGemFunc),

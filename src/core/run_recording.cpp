@@ -61,6 +61,8 @@ std::string RunRecording::Serialize() const {
   out += "#run clock " + Number(clock.scaledTime) + " " + Number(clock.unscaledTime) + " " +
          Number(clock.fixedTime) + " " + Number(clock.fixedAccumulator) + " " +
          Number(clock.timeScale) + " " + Number(clock.frameCount) + "\n";
+  if (!build.empty()) out += "#run build " + build + "\n";
+  if (now) out += "#run now " + services::FormatLocalDateTime(*now) + "\n";
   for (const RunStartValue& v : start) {
     switch (v.kind) {
       case RunStartValue::Kind::Int:
@@ -121,6 +123,13 @@ std::optional<RunRecording> RunRecording::Parse(std::string_view text, std::stri
       ok = ok && std::isfinite(c.timeScale) && c.timeScale >= 0.0f && c.timeScale <= 100.0f &&
            c.frameCount >= 0;
       haveClock = true;
+    } else if (what == "build") {
+      r.build = std::string(Rest(rest));
+      ok = !r.build.empty() && r.build.size() <= kMaxKeyLength;
+      for (const char c : r.build) ok = ok && c > 0x20 && c < 0x7f;
+    } else if (what == "now") {
+      r.now = services::ParseLocalDateTime(Rest(rest));
+      ok = r.now.has_value();
     } else if (what == "int" || what == "float" || what == "none") {
       RunStartValue v;
       if (what == "int") {

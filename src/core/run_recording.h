@@ -11,6 +11,8 @@
 //   #run int VALUE KEY              a stored value as the run first met it (KEY is the rest of
 //   #run float VALUE KEY            the line); `none KEY` for a key that was not stored
 //   #run none KEY
+//   #run build ID                   the build of the game that played it (core/build_id.h)
+//   #run now DATE                   the local date and time the run began at
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,6 +23,7 @@
 #include "core/input_script.h"
 #include "core/run_start_store.h"
 #include "platform/engine/engine.h"
+#include "platform/services/local_clock.h"
 
 namespace ld {
 
@@ -30,6 +33,8 @@ struct RunRecording {
   engine::Engine::ClockState clock;
   std::vector<RunStartValue> start;
   InputScript input;
+  std::string build;  // empty in a recording made before builds were named
+  std::optional<services::LocalDateTime> now;
 
   std::string Serialize() const;
   // Whether the text carries a run's starting state (else it is a plain input script).

@@ -1,5 +1,6 @@
 #include "core/run_replays.h"
 
+#include "core/build_id.h"
 #include "platform/engine/engine_impl.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/player_prefs.h"
@@ -112,9 +113,21 @@ void RunReplays::Play(RunRecording recording, const std::string& what) {
   engine_.LoadScene(replay_->recording.scene);
 }
 
+void RunReplays::Watch(RunRecording recording) {
+  Play(std::move(recording), "a recording");
+}
+
 void RunReplays::KeepRunsInMemory(std::string why) {
   memoryOnly_ = true;
   memoryReason_ = std::move(why);
+}
+
+std::optional<RunRecording> RunReplays::CurrentRun() const {
+  if (!run_ || !recorder_) return std::nullopt;
+  RunRecording copy = *run_;
+  copy.start = runStart_.startValues();
+  copy.input = recorder_->script();
+  return copy;
 }
 
 void RunReplays::EndReplay() {
@@ -165,6 +178,8 @@ void RunReplays::OnSceneLoad(std::string_view scene) {
   run_->scene = std::string(scene);
   run_->random = engine_.random().state();
   run_->clock = engine_.clock();
+  run_->build = std::string(BuildId());
+  run_->now = services::CurrentClock().Now();
   recorder_ = std::make_unique<InputScriptRecorder>();
   frame_ = 0;
   recordedSize_ = glm::ivec2(0);

@@ -44,6 +44,11 @@ class RunReplays {
   float BeforeStep(engine::InputState& input, float dt);
   // Plays a recording file; false (with `error` set) when it cannot be read.
   bool Watch(const std::filesystem::path& file, std::string& error);
+  // Plays a recording already read (the world leaderboard's replays).
+  void Watch(RunRecording recording);
+  // The run being recorded as it stands after the last frame stepped (its start and its input so
+  // far); empty when no run is being recorded.
+  std::optional<RunRecording> CurrentRun() const;
   bool replaying() const { return replay_ != nullptr; }
   // A replay asked for on the command line has come to its end.
   bool finished() const { return finished_; }

@@ -1,0 +1,26 @@
+# Names a build of the game's logic: a hash of every source file the run's play depends on, with the
+# compiler that built it. A recorded run replays frame for frame only on the build that played it,
+# so recordings carry this name and the world leaderboard refuses others.
+# Run as a script: cmake -DROOT=<tree> -DOUT=<file.cpp> -DCOMPILER=<id and version> -P build_id.cmake
+set(dirs platform/engine platform/prefs core player track progress store audio services scenes)
+set(files)
+foreach(dir IN LISTS dirs)
+  file(GLOB_RECURSE found ${ROOT}/src/${dir}/*.cpp ${ROOT}/src/${dir}/*.h)
+  list(APPEND files ${found})
+endforeach()
+list(SORT files)
+set(all "${COMPILER}")
+foreach(f IN LISTS files)
+  file(SHA256 ${f} h)
+  file(RELATIVE_PATH rel ${ROOT} ${f})
+  string(APPEND all "\n${rel} ${h}")
+endforeach()
+string(SHA256 id "${all}")
+string(SUBSTRING "${id}" 0 16 id)
+set(text "// Written by cmake/build_id.cmake: the build of the game's logic.\n#include \"core/build_id.h\"\n\nnamespace ld {\n\nstd::string_view BuildId() { return \"ld-${id}\"; }\n\n}  // namespace ld\n")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUT} "${text}")
+endif()
