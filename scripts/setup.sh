@@ -15,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei xvfb xauth libgl1-mesa-dri
   openjdk-17-jdk-headless
+  libcpp-httplib-dev nlohmann-json3-dev libssl-dev libpqxx-dev postgresql
 )
 if [[ "${1:-}" == "--release" ]]; then
   packages+=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin)

@@ -20,7 +20,8 @@ constexpr int kMaxTop = 100;
 
 void Answer(httplib::Response& res, int status, const json& body) {
   res.status = status;
-  res.set_content(body.dump(), "application/json");
+  // A reason may quote the request's own bytes: what is not UTF-8 is replaced, not thrown on.
+  res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
 void Refuse(httplib::Response& res, int status, const std::string& why) {
@@ -96,6 +97,10 @@ int BoardServer::Bind(const std::string& host, int port) {
 
 bool BoardServer::Serve() {
   return http_->listen_after_bind();
+}
+
+bool BoardServer::running() const {
+  return http_->is_running();
 }
 
 void BoardServer::Stop() {

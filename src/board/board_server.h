@@ -48,6 +48,7 @@ class BoardServer {
   // Serves until Stop(); false if it could not.
   bool Serve();
   void Stop();
+  bool running() const;
 
   // What was answered since the start, by kind (the bench tools read them).
   struct Counts {

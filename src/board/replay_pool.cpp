@@ -58,9 +58,8 @@ ReplayPool::~ReplayPool() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
-    for (Job& job : queue_) job.result.set_value(Failed("the server is stopping"));
-    queue_.clear();
   }
+  RefuseQueued("the server is stopping");
   wake_.notify_all();
   for (std::thread& t : workers_) t.join();
 }
@@ -78,6 +77,12 @@ std::optional<std::future<CheckResult>> ReplayPool::Submit(std::string recording
 std::size_t ReplayPool::queued() const {
   const std::lock_guard lock(mutex_);
   return queue_.size();
+}
+
+void ReplayPool::RefuseQueued(const std::string& why) {
+  const std::lock_guard lock(mutex_);
+  for (Job& job : queue_) job.result.set_value(Failed(why));
+  queue_.clear();
 }
 
 void ReplayPool::Work() {

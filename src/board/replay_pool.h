@@ -35,6 +35,8 @@ class ReplayPool {
   // Queues a recording; nothing when the queue is full.
   std::optional<std::future<CheckResult>> Submit(std::string recording);
   std::size_t queued() const;
+  // Refuses every run still waiting in the queue (those under way go on).
+  void RefuseQueued(const std::string& why);
 
   // The child's side: reads a recording from standard input, checks it under the limits and
   // writes the result line to file descriptor 3. Returns the process's exit code.

@@ -75,6 +75,8 @@ HttpWorldBoard::~HttpWorldBoard() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
+    // A server that does not answer must not hold the game's exit for the read timeout.
+    if (active_) active_->stop();
   }
   wake_.notify_all();
   worker_.join();
@@ -202,11 +204,11 @@ HttpWorldBoard::Posted HttpWorldBoard::Post(const services::BoardOutbox::Run& ru
       {"player", playerId_}, {"name", name}, {"score", run.score}, {"recording", run.recording}};
   const std::string token = outbox_->Token();
   if (!token.empty()) body["token"] = token;
-  httplib::Client client(server_);
-  client.set_connection_timeout(std::chrono::seconds(3));
-  client.set_read_timeout(std::chrono::seconds(20));  // the server replays the run first
-  client.set_write_timeout(std::chrono::seconds(10));
-  const httplib::Result res = client.Post("/v1/runs", body.dump(), "application/json");
+  const std::unique_ptr<httplib::Client> client =
+      Begin(std::chrono::seconds(20));  // the server replays the run first
+  if (!client) return Posted::Later;
+  const httplib::Result res = client->Post("/v1/runs", body.dump(), "application/json");
+  End();
   if (!res) {
     Note("the server cannot be reached (" + httplib::to_string(res.error()) +
          "); the run waits with the saves");
@@ -224,6 +226,15 @@ HttpWorldBoard::Posted HttpWorldBoard::Post(const services::BoardOutbox::Run& ru
     Note("run of " + std::to_string(run.score) + " on the world board");
     return Posted::Accepted;
   }
+  if (res->status == 403 && token.empty()) {
+    // The server knows this id and we hold no token for it: the answer that carried it never
+    // came (the server went down after keeping the run). The id is lost; the run goes again
+    // under a new one.
+    outbox_->ForgetPlayer();
+    playerId_ = outbox_->PlayerId();
+    Note("the player's id is taken without its token; posting as a new player");
+    return Posted::Later;
+  }
   if (res->status == 429 || res->status >= 500) {
     Note("the server is busy (" + std::to_string(res->status) + "); the run waits with the saves");
     return Posted::Later;
@@ -233,18 +244,37 @@ HttpWorldBoard::Posted HttpWorldBoard::Post(const services::BoardOutbox::Run& ru
   return Posted::Refused;
 }
 
+std::unique_ptr<httplib::Client> HttpWorldBoard::Begin(std::chrono::seconds readTimeout) {
+  auto client = std::make_unique<httplib::Client>(server_);
+  client->set_connection_timeout(std::chrono::seconds(3));
+  client->set_read_timeout(readTimeout);
+  client->set_write_timeout(std::chrono::seconds(10));
+  const std::lock_guard lock(mutex_);
+  if (stopping_) return nullptr;
+  active_ = client.get();
+  return client;
+}
+
+void HttpWorldBoard::End() {
+  const std::lock_guard lock(mutex_);
+  active_ = nullptr;
+}
+
 void HttpWorldBoard::Fetch() {
-  httplib::Client client(server_);
-  client.set_connection_timeout(std::chrono::seconds(3));
-  client.set_read_timeout(std::chrono::seconds(5));
+  const std::unique_ptr<httplib::Client> client = Begin(std::chrono::seconds(5));
+  if (!client) return;
   const auto get = [&](const std::string& path) -> std::optional<json> {
-    const httplib::Result res = client.Get(path);
+    const httplib::Result res = client->Get(path);
     if (!res || res->status != 200) return std::nullopt;
     json body = json::parse(res->body, nullptr, false);
     if (!body.is_object()) return std::nullopt;
     return body;
   };
   std::optional<services::WorldBoardView> view;
+  struct Ended {
+    HttpWorldBoard* board;
+    ~Ended() { board->End(); }
+  } ended{this};
   const std::optional<json> all = get("/v1/top?n=10&period=all");
   const std::optional<json> week = all ? get("/v1/top?n=10&period=week") : std::nullopt;
   if (all && week) {

@@ -21,6 +21,10 @@
 #include "platform/services/board_outbox.h"
 #include "platform/services/world_board.h"
 
+namespace httplib {
+class Client;
+}
+
 namespace ld::net {
 
 class HttpWorldBoard final : public services::WorldBoardClient {
@@ -56,6 +60,9 @@ class HttpWorldBoard final : public services::WorldBoardClient {
   void Work();
   Posted Post(const services::BoardOutbox::Run& run, const std::string& name);
   void Fetch();
+  // A client for one round of requests, known to the destructor while it is in use.
+  std::unique_ptr<httplib::Client> Begin(std::chrono::seconds readTimeout);
+  void End();
 
   const std::string server_;
   std::unique_ptr<services::BoardOutbox> outbox_;  // the worker's, once it runs
@@ -73,6 +80,7 @@ class HttpWorldBoard final : public services::WorldBoardClient {
   std::atomic<int> kept_{0};  // runs in the outbox
   std::chrono::steady_clock::time_point retryAt_{};
   std::chrono::seconds backoff_{0};
+  httplib::Client* active_ = nullptr;  // the request under way, stopped when the client goes
   std::thread worker_;
 };
 

@@ -184,6 +184,11 @@ std::string BoardOutbox::PlayerId() {
   return id;
 }
 
+void BoardOutbox::ForgetPlayer() {
+  Statement s(db_, "DELETE FROM world_board_identity WHERE key IN ('player', 'token')");
+  if (s) sqlite3_step(s.s);
+}
+
 std::string BoardOutbox::Token() const {
   const auto token = Get("token");
   return token && IsHex(*token, 64) ? *token : std::string();

@@ -42,6 +42,8 @@ class BoardOutbox {
 
   // The player's id: made (and kept) on first use. 32 hex digits.
   std::string PlayerId();
+  // Forgets the id and its token: the next PlayerId() is a new one.
+  void ForgetPlayer();
   std::string Token() const;  // empty before the first accepted run
   void SetToken(std::string_view token);
   std::string Name() const;  // empty when none was chosen
