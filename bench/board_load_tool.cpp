@@ -31,6 +31,7 @@
 #include "board/board_store.h"
 #include "board/run_check.h"
 #include "board/secrets.h"
+#include "platform/engine/log.h"
 #include "support/genuine_run.h"
 #include "support/pg_cluster.h"
 

@@ -44,17 +44,17 @@ std::vector<services::WorldRun> Runs(const json& body) {
 
 std::unique_ptr<HttpWorldBoard> HttpWorldBoard::Open(const std::filesystem::path& saves,
                                                      const std::string& server) {
-  auto outbox = std::make_unique<services::BoardOutbox>(saves);
+  // Saves that name no server are only read: a player who never chose one gets no tables.
   std::string url = server;
+  if (url.empty()) url = services::BoardOutbox::SavedServer(saves);
+  if (url.empty()) return nullptr;
+  auto outbox = std::make_unique<services::BoardOutbox>(saves);
   if (url == "off") {
     outbox->SetServer("");
     return nullptr;
   }
-  if (!url.empty())
-    outbox->SetServer(url);
-  else
-    url = outbox->Server();
-  if (url.empty() || !services::IsBoardServerUrl(url)) return nullptr;
+  outbox->SetServer(url);
+  if (!services::IsBoardServerUrl(url)) return nullptr;
   while (url.back() == '/') url.pop_back();
   return std::make_unique<HttpWorldBoard>(url, std::move(outbox));
 }
@@ -80,6 +80,9 @@ HttpWorldBoard::~HttpWorldBoard() {
   }
   wake_.notify_all();
   worker_.join();
+  // Runs handed over while the worker was busy elsewhere are kept for the next session.
+  for (auto& [recording, score] : inbox_) outbox_->Add(score, recording);
+  if (newName_) outbox_->SetName(*newName_);
 }
 
 void HttpWorldBoard::Submit(std::string recording, std::int64_t score) {

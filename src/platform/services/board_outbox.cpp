@@ -61,6 +61,20 @@ bool IsBoardServerUrl(std::string_view url) {
   });
 }
 
+std::string BoardOutbox::SavedServer(const std::filesystem::path& file) {
+  if (file.empty()) return {};
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return {};
+  sqlite3* db = nullptr;
+  std::string url;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    Statement s(db, "SELECT value FROM world_board_identity WHERE key = 'server'");
+    if (s && sqlite3_step(s.s) == SQLITE_ROW) url = s.Text(0);
+  }
+  sqlite3_close(db);
+  return IsBoardServerUrl(url) ? url : std::string();
+}
+
 BoardOutbox::BoardOutbox(const std::filesystem::path& file) {
   if (!file.empty()) {
     persistent_ = Open(file.string());

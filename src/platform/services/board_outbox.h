@@ -34,6 +34,9 @@ class BoardOutbox {
   BoardOutbox& operator=(const BoardOutbox&) = delete;
 
   bool persistent() const { return persistent_; }
+  // The server named in the saves at `file`, read without writing anything (no tables are made);
+  // empty when there is none.
+  static std::string SavedServer(const std::filesystem::path& file);
   // False when it could not be kept (logged).
   bool Add(std::int64_t score, std::string_view recording);
   std::vector<Run> Oldest(int limit) const;
