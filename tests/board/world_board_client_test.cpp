@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdio>
-#include <regex>
 
 #include "board_fixture.h"
 #include "platform/net/http_world_board.h"
@@ -181,9 +180,9 @@ TEST(WorldBoardClient, AHeadlessGameWithBoardPostsItsFinishedRuns) {
   ASSERT_EQ(WEXITSTATUS(pclose(game)), 0) << output;
   // The game says which final scores the server kept.
   std::vector<std::int64_t> posted;
-  const std::regex line(R"(\[WorldBoard\] run of (\d+) on the world board)");
-  for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
-    posted.push_back(std::stoll((*it)[1]));
+  const std::string said = "[WorldBoard] run of ";
+  for (std::size_t at = output.find(said); at != std::string::npos; at = output.find(said, at + 1))
+    posted.push_back(std::stoll(output.substr(at + said.size(), 12)));
   ASSERT_FALSE(posted.empty()) << output;
   EXPECT_EQ(board.store->RunCount(), static_cast<std::int64_t>(posted.size()));
   const auto [status, top] = board.Get("/v1/top?n=10&period=all");
