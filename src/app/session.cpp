@@ -24,6 +24,9 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
+// The desktop games service's sign-in answer: 1 signed in, 0 refused or signed out.
+constexpr std::string_view kSignedInKey = "GamesServiceSignedIn";
+
 // Failed commits in a row before the player is told: a file busy for a moment (a backup reading
 // it) should not flash the notice.
 constexpr long kFailuresBeforeNotice = 30;
@@ -64,6 +67,11 @@ Session::Session(const SessionOptions& options) {
       saves && saves->persistent() && !saves->secondCopy() ? saves->path()
                                                            : std::filesystem::path());
   gamesService_ = std::make_unique<services::DesktopGamesService>(leaderboard_.get());
+  // The sign-in is remembered across starts once answered, as a games service would: a stored 1
+  // is signed in (anything else is not: the store is outside input).
+  gamesService_->RememberSignIn(store_->GetInt(kSignedInKey, 0) == 1, [this](bool signedIn) {
+    store_->SetInt(kSignedInKey, signedIn ? 1 : 0);
+  });
   services::SetCurrentGamesService(gamesService_.get());
   analytics_ = std::make_unique<services::LogAnalytics>();
   services::SetCurrentAnalytics(analytics_.get());

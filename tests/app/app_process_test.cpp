@@ -579,6 +579,31 @@ TEST(AppHeadless, ScriptedShopSessionBuysACharacterAndAnOutfitAndRunsWithThem) {
 // The menu driven headless by a script of presses at the buttons' screen positions (720x1280,
 // y up): the start button leads into a run that a tap starts; the back key opens the exit panel,
 // whose QUIT ends the session there and then.
+// The games service's sign-in is remembered across starts once answered, and so is a sign-out.
+TEST(AppHeadless, TheSignInIsRememberedAcrossStarts) {
+  const fs::path dir = TempDir() / "sign-in";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string prefs = "--prefs " + Quote((dir / "prefs.db").string());
+  // LEADERBOARD (720x1280, y up), then SIGN IN on the question it asks.
+  const fs::path ask = dir / "ask.txt";
+  std::ofstream(ask) << "10 down 522 234\n12 up 522 234\n40 down 228 524\n42 up 228 524\n";
+  const fs::path open = dir / "open.txt";
+  std::ofstream(open) << "10 down 522 234\n12 up 522 234\n";
+  const auto menu = [&](const fs::path& script) {
+    return RunGame(SanitizerEnv(), "--headless --size 720x1280 --frames 60 --input " +
+                                       Quote(script.string()) + " " + prefs);
+  };
+  const RunResult first = menu(ask);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_NE(first.err.find("sign-in accepted"), std::string::npos) << first.err;
+  const RunResult second = menu(open);
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(second.err.find("asking the player to sign in"), std::string::npos)
+      << "signed in from the last start: " << second.err;
+  EXPECT_NE(second.err.find("showing leaderboard"), std::string::npos) << second.err;
+}
+
 // The menu's WATCH LAST RUN button plays the last run headless as it does in a window.
 TEST(AppHeadless, TheMenusWatchLastRunButtonWorksHeadless) {
   const fs::path dir = TempDir() / "watch-headless";

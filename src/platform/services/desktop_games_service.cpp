@@ -53,6 +53,7 @@ void DesktopGamesService::Authenticate(Done done) {
 
 void DesktopGamesService::Answer(bool accepted) {
   authenticated_ = accepted;
+  if (remember_) remember_(accepted);
   engine::Log(kModule, accepted ? "sign-in accepted" : "sign-in refused");
   std::vector<Done> waiting;
   waiting.swap(waiting_);
@@ -62,6 +63,7 @@ void DesktopGamesService::Answer(bool accepted) {
 
 void DesktopGamesService::SignOut() {
   authenticated_ = false;
+  if (remember_) remember_(false);
   engine::Log(kModule, "signed out");
 }
 

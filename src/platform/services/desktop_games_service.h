@@ -40,6 +40,13 @@ class DesktopGamesService final : public GamesServiceClient {
   // --- configuration -----------------------------------------------------------------------------
   // Without the game's question: whether a sign-in is refused.
   void SetRefuseSignIn(bool refuse) { refuseSignIn_ = refuse; }
+  // The sign-in as a later start finds it, as a games service keeps it: `signedIn` is the answer
+  // the player gave last time (true: signed in at once, no question), and `remember` hears every
+  // answer and sign-out after this.
+  void RememberSignIn(bool signedIn, std::function<void(bool signedIn)> remember) {
+    authenticated_ = signedIn;
+    remember_ = std::move(remember);
+  }
   void SetFailScoreLoads(bool fail) { failScoreLoads_ = fail; }
   // A board answered for its identifier instead of the local scores (tests).
   void SetLeaderboard(std::string id, std::string title, std::vector<ScoreEntry> scores);
@@ -73,6 +80,7 @@ class DesktopGamesService final : public GamesServiceClient {
   bool activated_ = false;
   bool authenticated_ = false;
   bool refuseSignIn_ = false;
+  std::function<void(bool)> remember_;
   bool failScoreLoads_ = false;
   int signInAttempts_ = 0;
   std::vector<std::string> leaderboardsShown_;
