@@ -391,6 +391,13 @@ for size in 450x800 720x1280; do
     driver_args "$name" "$size" "$driver"
     shoot "$name" "$size" "${args[@]}"
     rm -f "$prefs"*
+    # The power-up bar (its sign and its name) in English too.
+    if [[ "$name" == magnet || "$name" == jetpack ]]; then
+      cp "$done_prefs" "$prefs"
+      "$build/bench/prefs_tool" "$prefs" int Language 1 >/dev/null
+      shoot "$name-en" "$size" "${args[@]}"
+      rm -f "$prefs"*
+    fi
   done
   rm -f "$done_prefs"* "$partial_prefs"*
 done

@@ -113,6 +113,13 @@ void GamePlayGUI::RefillPowerUpBar() {
   SetActive(powerUp, true);
 }
 
+void GamePlayGUI::ShowPowerUpKind(PowerUpKind kind) {
+  const auto k = static_cast<std::size_t>(kind);
+  for (std::size_t i = 0; i < powerUpIcons.size(); ++i) SetActive(powerUpIcons[i], i == k);
+  if (powerUpName && k < powerUpNames.size() && powerUpName->text != powerUpNames[k])
+    powerUpName->text = powerUpNames[k];
+}
+
 void GamePlayGUI::Show2xPower(bool value) {
   SetActive(Power_2x, value);
 }

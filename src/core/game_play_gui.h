@@ -2,6 +2,8 @@
 // The run's heads-up display and score keeper: distance score, coins and gems of the run, the
 // power-up bar and 2x badge, and the game-over summary that writes the run into the saved totals.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -34,6 +36,11 @@ class GamePlayGUI : public engine::Component {
   engine::Image* FillBar = nullptr;
   engine::GameObject* powerUp = nullptr;
   engine::GameObject* Power_2x = nullptr;
+  // Which power-up the bar drains for: its sign (one object per kind, shown alone) and its name.
+  enum class PowerUpKind { Magnet, Flight, Multiplier };
+  std::vector<engine::GameObject*> powerUpIcons;  // by PowerUpKind
+  std::vector<std::string> powerUpNames;          // by PowerUpKind
+  engine::Text* powerUpName = nullptr;
   // The game-over panel's double-gems button, its label and its "watch an ad" hint.
   engine::Button* doubleGemsButton = nullptr;
   engine::Text* doubleGemsLabel = nullptr;
@@ -54,6 +61,7 @@ class GamePlayGUI : public engine::Component {
   void OnGemCollected();
   void ShowPowerUpBar(float value);
   void Show2xPower(bool value);
+  void ShowPowerUpKind(PowerUpKind kind);
   // Fills the power-up bar again and shows it: a power-up has started.
   void RefillPowerUpBar();
   void ShowGameOverPopup();

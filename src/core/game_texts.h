@@ -113,6 +113,7 @@ namespace ld {
   X(UpgradeFlights, "飞行", "FLIGHTS")                                                             \
   X(UpgradeFlightsHint, "喷气背包、爆炸棒、独角兽", "jetpack, boom stick, unicorn")                \
   X(UpgradeMultiplier, "双倍金币", "2X COINS")                                                     \
+  X(PowerFlight, "飞行", "FLIGHT")                                                                 \
   X(UpgradeMultiplierHint, "每枚金币算两枚", "each coin counts twice")                             \
   X(UpgradeLevel, "等级", "LEVEL")                                                                 \
   X(UpgradeSeconds, "{} 秒", "{} s")                                                               \

@@ -228,13 +228,22 @@ void PlayerPowerManager::OnAlphabetPick(int index) {
 }
 
 void PlayerPowerManager::Update() {
-  // In every state; while paused the frame time is 0 and nothing drains.
-  if (isJetpackEnabled)
+  // In every state; while paused the frame time is 0 and nothing drains. The bar shows which one
+  // it drains for.
+  using Kind = GamePlayGUI::PowerUpKind;
+  const auto show = [](Kind kind) {
+    if (GamePlayGUI::instance) GamePlayGUI::instance->ShowPowerUpKind(kind);
+  };
+  if (isJetpackEnabled) {
+    show(Kind::Flight);
     ShowPowerBar(Duration(&GameManager::JetPackPowerDuration));
-  else if (isMagnetEnabled)
+  } else if (isMagnetEnabled) {
+    show(Kind::Magnet);
     ShowPowerBar(Duration(&GameManager::MagnetpowerDuration));
-  else if (isScoreMultiplierEnabled)
+  } else if (isScoreMultiplierEnabled) {
+    show(Kind::Multiplier);
     ShowPowerBar(Duration(&GameManager::MultiplierDuration));
+  }
   // The badge follows the multiplier itself on every tick, so it never outlives it while a flight
   // or the magnet runs.
   if (GamePlayGUI::instance) GamePlayGUI::instance->Show2xPower(isScoreMultiplierEnabled);

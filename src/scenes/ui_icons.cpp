@@ -22,6 +22,32 @@ void GemIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset, floa
         glm::vec4(1.0f), size * 0.11f);
 }
 
+engine::GameObject& PowerUpIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset,
+                                float size, int kind, glm::vec4 color) {
+  engine::GameObject& icon = Element("Power Up Icon", parent, anchor, offset, {size, size});
+  engine::Transform* t = &icon.transform();
+  const float k = size / 96.0f;  // drawn on a 96-pixel square
+  const auto at = [k](float x, float y) { return glm::vec2(x * k, y * k); };
+  if (kind == 0) {
+    Panel("Magnet Left", t, kCenter, at(-20, 4), at(18, 50), color, 4 * k);
+    Panel("Magnet Right", t, kCenter, at(20, 4), at(18, 50), color, 4 * k);
+    Panel("Magnet Bend", t, kCenter, at(0, -22), at(58, 18), color, 8 * k);
+    Panel("Tip Left", t, kCenter, at(-20, 30), at(18, 12), Rgb(0xdfe6ee), 2 * k);
+    Panel("Tip Right", t, kCenter, at(20, 30), at(18, 12), Rgb(0xdfe6ee), 2 * k);
+  } else if (kind == 1) {
+    Panel("Tank Left", t, kCenter, at(-14, 8), at(22, 52), color, 10 * k);
+    Panel("Tank Right", t, kCenter, at(14, 8), at(22, 52), color, 10 * k);
+    Panel("Flame Left", t, kCenter, at(-14, -28), at(14, 20), Rgb(0xffa726), 7 * k);
+    Panel("Flame Right", t, kCenter, at(14, -28), at(14, 20), Rgb(0xffa726), 7 * k);
+  } else {
+    Panel("Disc", t, kCenter, {0, 0}, at(72, 72), color, 36 * k);
+    Label("Disc Text", t, kCenter, {0, 0}, at(72, 72), "2x", 40 * k, Rgb(0x5a2d00),
+          engine::TextAnchor::MiddleCenter, true)
+        .outline = false;
+  }
+  return icon;
+}
+
 engine::GameObject& LockIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset,
                              float size) {
   engine::GameObject& lock = Element("Lock", parent, anchor, offset, {size * 0.8f, size});

@@ -18,6 +18,14 @@ void GemIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset, floa
 engine::GameObject& LockIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset,
                              float size);
 
+// A power-up's sign, `size` across: 0 a horseshoe magnet, 1 a rocket pack (the flights), 2 a 2x
+// disc; drawn in `color`. Returns its object.
+engine::GameObject& PowerUpIcon(engine::Transform* parent, glm::vec2 anchor, glm::vec2 offset,
+                                float size, int kind, glm::vec4 color);
+inline const glm::vec4 kMagnetColor{229.0f / 255.0f, 57.0f / 255.0f, 53.0f / 255.0f, 1.0f};
+inline const glm::vec4 kFlightColor{1.0f, 159.0f / 255.0f, 28.0f / 255.0f, 1.0f};
+inline const glm::vec4 kMultiplierColor{1.0f, 201.0f / 255.0f, 40.0f / 255.0f, 1.0f};
+
 // A counter pill placed at `anchor` of its parent: the icon on the left, the number (returned) on
 // the right.
 engine::Text& Counter(const char* name, engine::Transform* parent, glm::vec2 anchor,

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/game_texts.h"
 #include "core/my_game.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/engine.h"
@@ -176,13 +177,22 @@ TEST_F(PowerUps, TheBarDrainsAtTheRateOfTheHighestRankingPowerUpAndTheBadgeFollo
   const float t0 = engine::Time::time();
   Power().Enable_Multiplier();
   EXPECT_FLOAT_EQ(bar().fillAmount(), 1.0f);
+  // The bar says which power-up it drains for: its sign, alone, and its name.
+  const auto shows = [this](GamePlayGUI::PowerUpKind kind, TextId name) {
+    const GamePlayGUI& gui = scene.gui();
+    for (std::size_t k = 0; k < gui.powerUpIcons.size(); ++k)
+      EXPECT_EQ(gui.powerUpIcons[k]->activeSelf(), k == static_cast<std::size_t>(kind)) << k;
+    EXPECT_EQ(gui.powerUpName->text, Texts::String(name));
+  };
   RunUntil(t0 + 1.0f);
   EXPECT_TRUE(badge());
   EXPECT_NEAR(bar().fillAmount(), 1.0f - 1.0f / 12.0f, 0.01f);
+  shows(GamePlayGUI::PowerUpKind::Multiplier, TextId::UpgradeMultiplier);
   // The magnet refills the bar and drains it at its own rate; the badge stays up meanwhile.
   Power().EnableMagnet();
   EXPECT_FLOAT_EQ(bar().fillAmount(), 1.0f);
   RunUntil(t0 + 5.0f);
+  shows(GamePlayGUI::PowerUpKind::Magnet, TextId::UpgradeMagnet);
   EXPECT_NEAR(bar().fillAmount(), 1.0f - 4.0f / 7.0f, 0.01f);
   EXPECT_TRUE(badge());
   RunUntil(t0 + 8.1f);

@@ -70,17 +70,31 @@ RunHud BuildRunHud(const char* objectName) {
 
   hud.pause = &PushButton("Pause", hp, kTop, {0, -26}, {96, 96}, Rgb(0xff7a2f), "II", 46);
 
-  auto& power = Panel("Power Up", hp, kTopLeft, {22, -160}, {272, 46}, kInk, 23);
+  // The bar of the power-up that runs: its sign on the left, its name over the draining fill.
+  auto& power = Panel("Power Up", hp, kTopLeft, {22, -160}, {272, 56}, kInk, 28);
   gui.powerUp = &power.gameObject();
-  auto& fill = Panel("Fill Bar", &power.transform(), kLeft, {8, 0}, {256, 30}, Rgb(0xff9f1c), 15);
+  auto& disc =
+      Panel("Power Up Sign", &power.transform(), kLeft, {4, 0}, {48, 48}, Rgb(0x10182e), 24);
+  const glm::vec4 signColors[] = {kMagnetColor, kFlightColor, kMultiplierColor};
+  for (int kind = 0; kind < 3; ++kind) {
+    engine::GameObject& sign =
+        PowerUpIcon(&disc.transform(), kCenter, {0, 0}, 44.0f, kind, signColors[kind]);
+    sign.SetActive(false);
+    gui.powerUpIcons.push_back(&sign);
+  }
+  gui.powerUpNames = {Texts::String(TextId::UpgradeMagnet), Texts::String(TextId::PowerFlight),
+                      Texts::String(TextId::UpgradeMultiplier)};
+  auto& fill = Panel("Fill Bar", &power.transform(), kLeft, {58, 0}, {206, 36}, Rgb(0xff9f1c), 18);
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.SetFillAmount(1.0f);
   // Emptied, the bar is hidden; a second later it is full again for the next power-up.
   fill.gameObject().AddComponent<OnDisableComponents>();
   gui.FillBar = &fill;
+  gui.powerUpName = &Label("Power Up Name", &power.transform(), kLeft, {64, 0}, {196, 40}, "", 24,
+                           kWhite, TextAnchor::MiddleLeft, true);
   power.gameObject().SetActive(false);
 
-  auto& badge = Panel("Power 2x", hp, kTopLeft, {22, -218}, {120, 70}, kGold, 22);
+  auto& badge = Panel("Power 2x", hp, kTopLeft, {22, -228}, {120, 70}, kGold, 22);
   // Dark ink on gold reads without the outline the other texts wear over the 3D scene.
   Label("Power 2x Text", &badge.transform(), kCenter, {0, 0}, {120, 70}, "2x", 50, Rgb(0x5a2d00),
         TextAnchor::MiddleCenter, true)

@@ -27,29 +27,6 @@ struct TrackFace {
   glm::vec4 color;
 };
 
-// A small drawn sign for each track: a horseshoe magnet, a rocket pack, a 2x disc.
-void TrackIcon(engine::Transform* card, int track, glm::vec4 color) {
-  auto& icon = Panel("Icon", card, kTopLeft, {22, -22}, {96, 96}, Rgb(0x10182e), 22);
-  engine::Transform* t = &icon.transform();
-  if (track == 0) {
-    Panel("Magnet Left", t, kCenter, {-20, 4}, {18, 50}, color, 4);
-    Panel("Magnet Right", t, kCenter, {20, 4}, {18, 50}, color, 4);
-    Panel("Magnet Bend", t, kCenter, {0, -22}, {58, 18}, color, 8);
-    Panel("Tip Left", t, kCenter, {-20, 30}, {18, 12}, Rgb(0xdfe6ee), 2);
-    Panel("Tip Right", t, kCenter, {20, 30}, {18, 12}, Rgb(0xdfe6ee), 2);
-  } else if (track == 1) {
-    Panel("Tank Left", t, kCenter, {-14, 8}, {22, 52}, color, 10);
-    Panel("Tank Right", t, kCenter, {14, 8}, {22, 52}, color, 10);
-    Panel("Flame Left", t, kCenter, {-14, -28}, {14, 20}, Rgb(0xffa726), 7);
-    Panel("Flame Right", t, kCenter, {14, -28}, {14, 20}, Rgb(0xffa726), 7);
-  } else {
-    Panel("Disc", t, kCenter, {0, 0}, {72, 72}, color, 36);
-    Label("Disc Text", t, kCenter, {0, 0}, {72, 72}, "2x", 40, Rgb(0x5a2d00),
-          TextAnchor::MiddleCenter, true)
-        .outline = false;
-  }
-}
-
 // One track's card: sign, title and hint, the five-level bar, the price and the buy button.
 engine::Button& TrackCard(engine::Transform* content, int track, const TrackFace& face,
                           engine::Image*& bar, engine::Text*& price, engine::Text*& duration) {
@@ -57,7 +34,8 @@ engine::Button& TrackCard(engine::Transform* content, int track, const TrackFace
   auto& card =
       Panel(std::string(face.name) + " Card", content, kTop, {0, y}, kCardSize, style::kCard, 30);
   engine::Transform* c = &card.transform();
-  TrackIcon(c, track, face.color);
+  auto& icon = Panel("Icon", c, kTopLeft, {22, -22}, {96, 96}, Rgb(0x10182e), 22);
+  PowerUpIcon(&icon.transform(), kCenter, {0, 0}, 96.0f, track, face.color);
   Label("Title", c, kTopLeft, {138, -20}, {300, 50}, Texts::String(face.title), 40, style::kText,
         TextAnchor::MiddleLeft, true);
   Label("Hint", c, kTopLeft, {138, -66}, {500, 34}, Texts::String(face.hint), 22, style::kMuted,
@@ -102,9 +80,9 @@ UpgradesScreen BuildUpgradesScreen(engine::Transform* canvas, MenuScreenSwitcher
   auto& store = engine::CreateObject("_StoreManagers").AddComponent<_StoreManagers>();
   screen.store = &store;
   const TrackFace faces[] = {
-      {"Magnet", TextId::UpgradeMagnet, TextId::UpgradeMagnetHint, Rgb(0xe53935)},
-      {"Jetpack", TextId::UpgradeFlights, TextId::UpgradeFlightsHint, Rgb(0xff9f1c)},
-      {"Multiplier", TextId::UpgradeMultiplier, TextId::UpgradeMultiplierHint, Rgb(0xffc928)},
+      {"Magnet", TextId::UpgradeMagnet, TextId::UpgradeMagnetHint, kMagnetColor},
+      {"Jetpack", TextId::UpgradeFlights, TextId::UpgradeFlightsHint, kFlightColor},
+      {"Multiplier", TextId::UpgradeMultiplier, TextId::UpgradeMultiplierHint, kMultiplierColor},
   };
   screen.buyMagnet =
       &TrackCard(content, 0, faces[0], store.MagnetBar, store.MagnetText, store.MagnetDurationText);
