@@ -3,8 +3,8 @@
 # the runner before the start, running, jumping and rolling, runs on the track with every kind of
 # obstacle, the town's hammer, the game-over panel (and with its gems doubled), the pause panel,
 # its countdown and its settings, the notice of a second copy of the game that does not save, and
-# the menus, the HUD and the pause panel in English, at a 450x800 and a 720x1280 window. Builds
-# nothing.
+# the menus, the HUD and the pause panel in English, the world leaderboard (from a server of the
+# build on loopback), at a 450x800 and a 720x1280 window. Builds nothing.
 #
 #   scripts/screenshots.sh OUT_DIR [BUILD_DIR]
 #
@@ -169,6 +169,50 @@ for size in 450x800 720x1280 1280x720; do
   done
   rm -f "$prefs" "$prefs-wal" "$prefs-shm"
 done
+
+# The world leaderboard: a lanedash-board of this build on loopback (a store of its own in
+# OUT_DIR), given real runs by headless autopilot sessions of eight players (each its own saves,
+# its name set in them first), then the leaderboard of one of them, all time and this week. Left
+# out when the build has no server.
+readonly WORLD_PLAYERS=("Mei" "Juno_77" "Dash Kid" "Ollie" "Sam-3" "Rin" "Tomo" "Ava")
+if [[ -x "$build/lanedash-board" ]]; then
+  world="$out/world"
+  rm -rf "$world"
+  mkdir -p "$world"
+  "$build/lanedash-board" --listen 127.0.0.1:0 --store "sqlite:$world/board.db" >"$world/server.log" 2>&1 &
+  server=$!
+  for _ in $(seq 50); do
+    grep -q "^listening on" "$world/server.log" && break
+    sleep 0.1
+  done
+  port="$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$world/server.log")"
+  if [[ -z "$port" ]]; then
+    echo "$0: the world leaderboard did not start; see $world/server.log" >&2
+    kill "$server" 2>/dev/null || true
+    exit 1
+  fi
+  for i in "${!WORLD_PLAYERS[@]}"; do
+    mkdir -p "$world/p$i"
+    sqlite3 "$world/p$i/prefs.db" "CREATE TABLE world_board_identity (key TEXT PRIMARY KEY,
+      value TEXT NOT NULL); INSERT INTO world_board_identity VALUES ('name', '${WORLD_PLAYERS[$i]}');"
+    "$game" --headless --bot --seed $(((i + 1) * 7)) --frames 9000 --scene "Game Play" \
+      --prefs "$world/p$i/prefs.db" --board "http://127.0.0.1:$port" >"$world/p$i.log" 2>&1
+  done
+  for size in 450x800 720x1280; do
+    for shot in "menu-world world.txt" "menu-world-week world-week.txt"; do
+      read -r name script <<<"$shot"
+      rm -rf "$world/shot"
+      cp -r "$world/p0" "$world/shot"
+      scaled="$out/$name-$size.input"
+      scaled_script "$shots/menu/$script" "${size%x*}" "${size#*x}" >"$scaled"
+      shoot "$name" "$size" --scene "Main Menu" --frames 70 --seed 1 --size "$size" \
+        --prefs "$world/shot/prefs.db" --input "$scaled"
+    done
+  done
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  rm -rf "$world"
+fi
 
 # The game-over panel once the run's gems have been doubled (a script of the reference canvas,
 # scaled like the menu's), and the notice a second copy of the game shows: another process holds

@@ -108,6 +108,15 @@ namespace ld {
   X(LeaderboardEmpty, "还没有成绩。\n每次回到菜单时，你的最佳成绩会发布在这里。",                  \
     "No runs yet.\nYour best run is posted here each time you come back to the menu.")             \
   X(SignOut, "退出登录", "SIGN OUT")                                                               \
+  X(WorldAllTime, "总榜", "ALL TIME")                                                              \
+  X(WorldThisWeek, "本周", "THIS WEEK")                                                            \
+  X(LeaderboardName, "名字", "NAME")                                                               \
+  X(WorldOwnRank, "你的排名：第 {} 名", "YOUR RANK: #{}")                                          \
+  X(WorldOwnBest, "最佳 {}", "BEST {}")                                                            \
+  X(WorldNoRank, "完成一局即可登上世界排行榜", "Finish a run to get on the world board")           \
+  X(WorldEmpty, "世界排行榜上还没有成绩。", "No runs on the world board yet.")                     \
+  X(WorldOffline, "离线：这里是你自己的最佳成绩", "Offline: your own best runs")                   \
+  X(WorldName, "排行榜名字", "BOARD NAME")                                                         \
   X(UpgradeMagnet, "磁铁", "MAGNET")                                                               \
   X(UpgradeMagnetHint, "把金币吸过来", "pulls the coins in")                                       \
   X(UpgradeFlights, "飞行", "FLIGHTS")                                                             \

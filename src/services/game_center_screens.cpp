@@ -6,6 +6,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "services/google_game_center.h"
+#include "services/world_board_screen.h"
 
 namespace ld {
 namespace {
@@ -68,6 +69,8 @@ void GameCenterScreens::LateUpdate() {
 }
 
 void GameCenterScreens::OpenLeaderboard() {
+  // With a world leaderboard the world's board comes first; the local one is for offline.
+  if (WorldBoardScreen::instance && WorldBoardScreen::instance->Open()) return;
   if (GoogleGameCenter* front = GoogleGameCenter::Instance())
     front->OnGPSShowScoreClicked();
   else
@@ -105,6 +108,7 @@ void GameCenterScreens::Answer(bool accepted) {
 }
 
 void GameCenterScreens::ShowLeaderboard(const services::Leaderboard& board) {
+  if (WorldBoardScreen::instance) WorldBoardScreen::instance->ShowLocal();
   if (boardTitle) boardTitle->text = board.title;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];

@@ -26,8 +26,32 @@ LeaderboardScreen BuildLeaderboardScreen(engine::Transform* canvas, MenuScreenSw
   auto& card = Panel("Leaderboard Card", screen.frame.content, kTop, {0, 0},
                      {kScreenContentWidth, cardHeight}, style::kCard, 32);
   engine::Transform* c = &card.transform();
-  screen.title = &Label("Leaderboard Title", c, kTop, {0, -24}, {620, 56}, "", 38.0f, style::kTitle,
-                        engine::TextAnchor::MiddleCenter, true);
+  // The local view's title and heads, and the world view's tabs and heads, one set shown at a time.
+  screen.localParts = &Stretched("Leaderboard Local Parts", c);
+  screen.worldParts = &Stretched("Leaderboard World Parts", c);
+  engine::Transform* local = &screen.localParts->transform();
+  engine::Transform* world = &screen.worldParts->transform();
+  screen.title = &Label("Leaderboard Title", local, kTop, {0, -24}, {620, 56}, "", 38.0f,
+                        style::kTitle, engine::TextAnchor::MiddleCenter, true);
+  screen.allTimeTab =
+      &PushButton("Leaderboard All Time", world, kTop, {-160, -20}, {300, 64}, style::kBackButton,
+                  Texts::String(TextId::WorldAllTime), 30.0f, 0.0f, style::kFlat);
+  screen.weekTab =
+      &PushButton("Leaderboard This Week", world, kTop, {160, -20}, {300, 64}, style::kBackButton,
+                  Texts::String(TextId::WorldThisWeek), 30.0f, 0.0f, style::kFlat);
+  const struct {
+    const char* name;
+    std::string text;
+    float x, width;
+    engine::TextAnchor align;
+  } worldHeads[] = {
+      {"Rank", "#", 40, 60, engine::TextAnchor::MiddleLeft},
+      {"Name", Texts::String(TextId::LeaderboardName), 100, 220, engine::TextAnchor::MiddleLeft},
+      {"Score", Texts::String(TextId::HudScore), 330, 140, engine::TextAnchor::MiddleRight},
+      {"Date", Texts::String(TextId::LeaderboardDay), 480, 160, engine::TextAnchor::MiddleRight}};
+  for (const auto& h : worldHeads)
+    Label(std::string("Leaderboard World Head ") + h.name, world, kTopLeft, {h.x, -96},
+          {h.width, 44}, h.text, 26.0f, style::kMuted, h.align, true);
   // Column heads.
   const struct {
     const char* name;
@@ -39,8 +63,8 @@ LeaderboardScreen BuildLeaderboardScreen(engine::Transform* canvas, MenuScreenSw
       {"Score", Texts::String(TextId::HudScore), 140, 220, engine::TextAnchor::MiddleLeft},
       {"Date", Texts::String(TextId::LeaderboardDay), 380, 260, engine::TextAnchor::MiddleRight}};
   for (const auto& h : heads)
-    Label(std::string("Leaderboard Head ") + h.name, c, kTopLeft, {h.x, -96}, {h.width, 44}, h.text,
-          26.0f, style::kMuted, h.align, true);
+    Label(std::string("Leaderboard Head ") + h.name, local, kTopLeft, {h.x, -96}, {h.width, 44},
+          h.text, 26.0f, style::kMuted, h.align, true);
 
   for (int i = 0; i < kRows; ++i) {
     const std::string name = "Leaderboard Row " + std::to_string(i + 1);
@@ -58,11 +82,34 @@ LeaderboardScreen BuildLeaderboardScreen(engine::Transform* canvas, MenuScreenSw
     face.gameObject().SetActive(false);
     screen.rows.push_back(row);
   }
+  for (int i = 0; i < kRows; ++i) {
+    const std::string name = "Leaderboard World Row " + std::to_string(i + 1);
+    auto& face = Panel(name, c, kTop, {0, -(kRowsTop + i * kRowHeight)}, {636, kRowHeight - 8},
+                       i == 0 ? kit::Rgb(0x3a4f86) : style::kRow, 16);
+    engine::Transform* r = &face.transform();
+    WorldBoardScreen::Row row;
+    row.root = &face.gameObject();
+    row.rank = &Label(name + " Rank", r, kLeft, {12, 0}, {60, 48}, "", 28.0f, style::kTitle,
+                      engine::TextAnchor::MiddleLeft, true);
+    row.name = &Label(name + " Name", r, kLeft, {72, 0}, {230, 48}, "", 28.0f, style::kText,
+                      engine::TextAnchor::MiddleLeft, false);
+    row.score = &Label(name + " Score", r, kLeft, {302, 0}, {140, 48}, "", 28.0f, style::kText,
+                       engine::TextAnchor::MiddleRight, true);
+    row.date = &Label(name + " Date", r, kRight, {-12, 0}, {170, 48}, "", 24.0f, style::kMuted,
+                      engine::TextAnchor::MiddleRight, false);
+    face.gameObject().SetActive(false);
+    screen.worldRows.push_back(row);
+  }
+  screen.worldParts->SetActive(false);
   screen.emptyNote = &Label("Leaderboard Empty", c, kTop, {0, -(kRowsTop + 40)}, {600, 200},
                             Texts::String(TextId::LeaderboardEmpty), 30.0f, style::kMuted,
                             engine::TextAnchor::MiddleCenter, false);
+  screen.ownRank =
+      &Label("Leaderboard Own Rank", screen.frame.content, kTop, {0, -(cardHeight + 14)}, {660, 48},
+             "", 28.0f, style::kTitle, engine::TextAnchor::MiddleCenter, true);
+  screen.ownRank->gameObject().SetActive(false);
   screen.signOut = &PushButton("Leaderboard Sign Out", screen.frame.content, kTop,
-                               {0, -(cardHeight + 24)}, {260, 80}, style::kBackButton,
+                               {0, -(cardHeight + 74)}, {260, 80}, style::kBackButton,
                                Texts::String(TextId::SignOut), 30.0f, 0.0f, style::kFlat);
   return screen;
 }

@@ -28,6 +28,7 @@
 #include "scenes/ui_kit.h"
 #include "services/game_center_screens.h"
 #include "services/google_game_center.h"
+#include "services/world_board_screen.h"
 
 namespace ld::scenes {
 
@@ -135,6 +136,19 @@ void BuildMainMenu() {
   prompt.refuse->AddListener(service, "RefuseSignIn");
   leaderboard.signOut->AddListener(service, "SignOut");
   main.leaderboard->AddListener(service, "OpenLeaderboard");
+  // The world leaderboard's view of the same screen (used when the game has a client of it).
+  auto& world = engine::CreateObject("WorldBoardScreen").AddComponent<WorldBoardScreen>();
+  world.rows = leaderboard.worldRows;
+  world.worldParts = leaderboard.worldParts;
+  world.localParts = leaderboard.localParts;
+  for (const GameCenterScreens::Row& r : leaderboard.rows) world.localRows.push_back(r.root);
+  world.allTimeTab = leaderboard.allTimeTab;
+  world.weekTab = leaderboard.weekTab;
+  world.emptyNote = leaderboard.emptyNote;
+  world.ownRank = leaderboard.ownRank;
+  world.signOut = &leaderboard.signOut->gameObject();
+  leaderboard.allTimeTab->AddListener(world, "ShowAllTime");
+  leaderboard.weekTab->AddListener(world, "ShowWeek");
 
   // A play button straight into a run, for any screen that wants one.
   canvas.AddComponent<MainMenuScreen>();
