@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include "platform/engine/number_chars.h"
 
 #include "platform/services/board_outbox.h"
 
@@ -14,7 +16,7 @@ namespace {
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
   if (text.empty()) return false;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  const auto [end, ec] = engine::FromChars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
 }
 

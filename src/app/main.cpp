@@ -26,6 +26,7 @@
 #endif
 #ifdef LD_HAVE_SDL
 #include "platform/sdl/android_host.h"
+#include "platform/sdl/browser_page.h"
 #include "platform/sdl/graphics_settings.h"
 #include "platform/sdl/memory_policy.h"
 #include "platform/sdl/preferred_locales.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
 #ifdef LD_HAVE_SDL
   ld::sdl::StartupTimeline::Mark("libraries");
   ld::sdl::ApplyMemoryPolicy();
+  if (ld::sdl::browser::InPage()) ld::sdl::browser::SendLogToConsole();
 #endif
   const std::vector<std::string> args(argv + 1, argv + argc);
   const ld::app::ParseResult parsed = ld::app::ParseCommandLine(args);
@@ -241,7 +243,8 @@ int main(int argc, char** argv) {
   window.overlayText = [&session] { return session.OverlayText(); };
   // A player's own window comes back where it was; a given size, a counted run or a script keeps
   // to the command line and remembers nothing.
-  if (!sizeGiven && options.frames < 0 && !scripted) {
+  // In a browser the page sizes the canvas.
+  if (!sizeGiven && options.frames < 0 && !scripted && !ld::sdl::browser::InPage()) {
     window.placement = ld::app::LoadWindowPlacement();
     window.onPlacement = [](const ld::sdl::WindowPlacement& p) { ld::app::SaveWindowPlacement(p); };
   }
@@ -251,6 +254,8 @@ int main(int argc, char** argv) {
     return replays.BeforeStep(session.engine().input(), dt);
   };
   const int code = ld::sdl::RunWindowed(session.engine(), window);
+  // A page has no window to close: it says the game has ended (once the saves are written, below).
+  if (ld::sdl::browser::InPage()) ld::sdl::browser::ShowClosed();
   if (options.bot)
     std::printf("%s\n", ld::app::RunSummaryLine(session.engine().time().frameCount).c_str());
   flushBoard();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/background_work.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 
@@ -233,8 +234,9 @@ std::shared_ptr<engine::AudioClip> Synthesize(std::string_view name) {
 
 namespace {
 
-// Two sets, each made on a thread of its own once asked for: what the menu plays first, and what
-// the run plays. The clips are immutable once made, so every engine of the process shares them.
+// Two sets, each made on a thread of its own once asked for (in line where there are none): what
+// the menu plays first, and what the run plays. The clips are immutable once made, so every engine
+// of the process shares them.
 struct SoundSet {
   std::vector<std::string_view> names;
   std::shared_future<std::vector<std::shared_ptr<engine::AudioClip>>> clips;
@@ -249,7 +251,7 @@ std::array<SoundSet, 2>& Sets() {
 
 void Start(SoundSet& set) {
   if (set.clips.valid()) return;
-  set.clips = std::async(std::launch::async, [names = set.names] {
+  set.clips = std::async(engine::BackgroundLaunch(), [names = set.names] {
                 std::vector<std::shared_ptr<engine::AudioClip>> clips;
                 for (std::string_view name : names) clips.push_back(Synthesize(name));
                 return clips;
@@ -289,7 +291,8 @@ std::shared_ptr<const engine::AudioClip> GetIfMade(engine::Engine& engine, std::
   for (SoundSet& set : Sets()) {
     if (std::find(set.names.begin(), set.names.end(), name) == set.names.end()) continue;
     Start(set);
-    if (set.clips.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    // Made in line where there are no threads to make it on.
+    if (set.clips.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return nullptr;
     Collect(engine, set);
   }
   auto clip = engine.audioClip(name);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include "platform/engine/number_chars.h"
 
 namespace ld {
 
@@ -36,7 +38,7 @@ std::vector<std::string_view> Words(std::string_view s) {
 template <class T>
 bool ParseNumber(std::string_view word, T& out) {
   const char* end = word.data() + word.size();
-  const auto result = std::from_chars(word.data(), end, out);
+  const auto result = engine::FromChars(word.data(), end, out);
   return result.ec == std::errc() && result.ptr == end;
 }
 
@@ -47,13 +49,13 @@ bool ParseFinite(std::string_view word, double& out) {
 // Shortest text that reads back as the same double.
 std::string Number(double value) {
   char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::ToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
 std::string Number(float value) {
   char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::ToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

@@ -1,9 +1,11 @@
 #include "core/run_recording.h"
 
 #include <charconv>
+
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include "platform/engine/number_chars.h"
 
 #include "platform/prefs/side_file.h"
 
@@ -21,7 +23,7 @@ constexpr std::uintmax_t kKeepFreeBytes = 64u << 20;
 template <class T>
 std::string Number(T value) {
   char buffer[48];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::ToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
@@ -31,7 +33,7 @@ bool Read(std::string_view& rest, T& out) {
   const std::size_t end = std::min(rest.find(' '), rest.size());
   const std::string_view word = rest.substr(0, end);
   if (word.empty()) return false;
-  const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
+  const auto result = engine::FromChars(word.data(), word.data() + word.size(), out);
   if (result.ec != std::errc() || result.ptr != word.data() + word.size()) return false;
   rest.remove_prefix(end);
   return true;

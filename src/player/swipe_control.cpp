@@ -1,8 +1,10 @@
 #include "player/swipe_control.h"
 
 #include <charconv>
+
 #include <cmath>
 #include <numbers>
+#include "platform/engine/number_chars.h"
 
 #include "core/game_manager.h"
 #include "core/my_game.h"
@@ -84,7 +86,7 @@ void SwipeControl::OnRelease() {
     Swiped(*direction);
   } else if (angle >= 0.0f) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, angle);
+    const auto result = engine::ToChars(buffer, buffer + sizeof buffer, angle);
     engine::LogError("SwipeControl", std::string_view(buffer, result.ptr - buffer));
   }
 }

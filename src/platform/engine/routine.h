@@ -4,9 +4,9 @@
 // frame. The engine resumes a routine at most once per frame, in the routines stage of the frame.
 // The first step runs at once inside StartCoroutine, up to the first wait. A routine stops when its
 // component is destroyed or its scene object is deactivated.
-#include <coroutine>
 #include <cstddef>
 #include <utility>
+#include "platform/engine/coroutine_support.h"
 
 namespace ld::engine {
 
@@ -18,10 +18,10 @@ class Routine {
     float seconds = 0.0f;  // for Wait::Seconds: time still to wait, set when suspending
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { throw; }
 
@@ -30,7 +30,7 @@ class Routine {
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size) noexcept;
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

@@ -19,7 +19,7 @@ RoutineId RoutineRunner::Start(Component& owner, Routine routine, double now, in
   if (nextId_ == 0) nextId_ = 1;
   // The entry goes in first: the first step may stop this very routine or start others.
   entries_.push_back({id, &owner, std::move(routine), now, frame, true, false});
-  const Routine::Handle handle = entries_.back().routine.handle();
+  Routine::Handle handle = entries_.back().routine.handle();
   handle.resume();
   // Find it again: starting other routines in the first step may have moved the vector.
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
@@ -57,7 +57,7 @@ void RoutineRunner::Resume(double now, int frame) {
     }
     if (!e->waitFrame && now < e->due) continue;
     e->lastFrame = frame;
-    const Routine::Handle handle = e->routine.handle();
+    Routine::Handle handle = e->routine.handle();
     handle.resume();
     e = &entries_[i];
     if (handle.done())

@@ -11,6 +11,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/prefs/browser_saves.h"
 #include "platform/prefs/leaderboard_table.h"
 #include "platform/prefs/platform_data_folder.h"
 #include "platform/prefs/prefs_log.h"
@@ -329,7 +330,10 @@ bool SqliteStore::Fold(LogFolder::Mode mode, bool wait) {
   }
   const int how =
       mode == LogFolder::Mode::Truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE;
-  return sqlite3_wal_checkpoint_v2(db_, nullptr, how, nullptr, nullptr) == SQLITE_OK;
+  const bool folded =
+      sqlite3_wal_checkpoint_v2(db_, nullptr, how, nullptr, nullptr) == SQLITE_OK;
+  NoteSavesWritten();
+  return folded;
 }
 
 std::vector<SqliteStore::LeaderboardRow> SqliteStore::ReadLeaderboard() const {
@@ -640,6 +644,7 @@ bool SqliteStore::Commit() {
   failure_.clear();
   const std::size_t written = dirty_.size();
   dirty_.clear();
+  NoteSavesWritten();
   // A commit of many keys is a run's summary or a purchase, a few a run: folding the log into the
   // file after each keeps the disk space the store needs at its least.
   if (written >= kCheckpointAfterKeys || logPages_ >= kWalPages)

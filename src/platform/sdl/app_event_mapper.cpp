@@ -19,10 +19,13 @@ std::optional<engine::AppEvent> AppEventOf(const SDL_Event& event) {
           return AppEvent::FocusLost;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           return AppEvent::FocusGained;
-        // A minimised window is the desktop's background: nobody sees the game.
+        // A minimised window is the desktop's background, a hidden one (a browser tab behind
+        // another) too: nobody sees the game.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
           return AppEvent::EnteredBackground;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
           return AppEvent::EnteredForeground;
         default:
           return std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/sdl/deferred_audio_backend.h"
 
+#include "platform/engine/background_work.h"
 #include "platform/engine/log.h"
 
 namespace ld::sdl {
@@ -9,6 +10,12 @@ DeferredAudioBackend::DeferredAudioBackend(Opener open) : open_(std::move(open))
 void DeferredAudioBackend::Start() {
   if (started_) return;
   started_ = true;
+  if constexpr (!engine::kHaveThreads) {
+    // No threads (the browser): the device opens here, and is taken at the next Poll.
+    if (open_) fromThread_ = open_(problem_);
+    opened_.store(true, std::memory_order_release);
+    return;
+  }
   thread_ = std::thread([this, open = std::move(open_)] {
     if (open) fromThread_ = open(problem_);
     opened_.store(true, std::memory_order_release);

@@ -457,11 +457,14 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextCach
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Instance)), nullptr,
                GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
-                  instances.data());
-  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(instances.size() * sizeof(Instance)),
-                  static_cast<GLsizeiptr>(extraInstances_.size() * sizeof(Instance)),
-                  extraInstances_.data());
+  // An empty part is not uploaded: WebGL 2 reads a size of 0 as "to the end of the buffer".
+  if (!instances.empty())
+    glBufferSubData(GL_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data());
+  if (!extraInstances_.empty())
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(instances.size() * sizeof(Instance)),
+                    static_cast<GLsizeiptr>(extraInstances_.size() * sizeof(Instance)),
+                    extraInstances_.data());
   glActiveTexture(GL_TEXTURE0);
   current_ = nullptr;
 

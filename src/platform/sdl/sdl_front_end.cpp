@@ -15,6 +15,7 @@
 #include "platform/engine/log.h"
 #include "platform/sdl/app_event_mapper.h"
 #include "platform/sdl/app_lifecycle.h"
+#include "platform/sdl/browser_page.h"
 #include "platform/sdl/deferred_audio_backend.h"
 #include "platform/sdl/draw_tally.h"
 #include "platform/sdl/frame_pacer.h"
@@ -57,6 +58,9 @@ struct SdlVideo {
     // as it was. The threads already running (the saves' fold, the sounds being made) read none.
     const bool skipCompose =
         Set("DISPLAY") && !Set("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
+    // In a browser the frame loop yields to the page itself, until the page's next animation
+    // frame (browser::WaitForNextFrame), not with SDL's zero-length sleep after each swap.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (skipCompose) unsetenv("XCOMPOSEFILE");
   }
@@ -138,6 +142,8 @@ glm::ivec2 LikelyWindowSize(const FrontEndOptions& options) {
 const char* DefaultFontPath() {
 #ifdef __ANDROID__
   return "wqy-microhei.ttc";  // an asset of the app, which SDL_RWFromFile reads from the APK
+#elif defined(__EMSCRIPTEN__)
+  return "/data/lanedash.ttf";  // the page's font: the glyphs of the game's texts only
 #else
   return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 #endif
@@ -149,7 +155,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   // sees; only a driver asked for by name (SDL_VIDEODRIVER) may be one without a screen.
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   const bool driverRequested = requested && *requested;
-  if (!driverRequested && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+  if (!browser::InPage() && !driverRequested && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
     std::fprintf(stderr,
                  "lanedash: no display (DISPLAY and WAYLAND_DISPLAY are not set); run with "
                  "--headless to play without a window\n");
@@ -222,7 +228,7 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
   SDL_GL_MakeCurrent(window.get(), context.get());
   audio.Start();
   FramePacer pacer(options.framesPerSecond);
-  pacer.Start(window.get());
+  if (!browser::InPage()) pacer.Start(window.get());  // a page's frames come at its own pace
   double slept = 0.0;  // by the pacer after the last swap, in seconds
   engine::Log("Window", std::string("GL: ") +
                             reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " / " +
@@ -304,8 +310,12 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
             break;
           case SDL_WINDOWEVENT:
             placement.Update();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && options.onBackground)
+            if ((event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                 event.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+                options.onBackground) {
               options.onBackground();
+              browser::SaveNow();  // a hidden tab may be closed without another frame
+            }
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized = true;
             if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
                 event.window.event == SDL_WINDOWEVENT_SHOWN)
@@ -350,8 +360,12 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
                                                    static_cast<double>(now) / frequency),
                           drawable.x, drawable.y, text.get());
       }
-      for (const std::string& path : engine.TakeScreenshotRequests())
-        WriteScreenshot(path, drawable.x, drawable.y);
+      for (const std::string& path : engine.TakeScreenshotRequests()) {
+        // A page's files are in memory: the picture is offered to the player as a download.
+        if (WriteScreenshot(path, drawable.x, drawable.y) && browser::InPage())
+          browser::OfferDownload(path, std::filesystem::path(path).filename().string(),
+                                 "image/png");
+      }
       const bool lastFrame = options.frames >= 0 && frame + 1 >= options.frames;
       if (lastFrame && !options.finalScreenshot.empty() &&
           !WriteScreenshot(options.finalScreenshot, drawable.x, drawable.y)) {
@@ -374,7 +388,14 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       picture.AddFrame(std::max(static_cast<double>(swapEnd - lastSwap) / frequency - slept, 0.0) *
                        1000.0);
       lastSwap = swapEnd;
-      slept = pacer.AfterSwap();
+      if (browser::InPage()) {
+        // The page's animation frames pace the frames, and show them: no sleep of our own. The
+        // wait is not taken off the frame's time, so a slow picture still shows as slow frames.
+        browser::WaitForNextFrame();
+        slept = 0.0;
+      } else {
+        slept = pacer.AfterSwap();
+      }
       if (frame == 0) {
         StartupTimeline::Mark("swap");
         StartupTimeline::Finish();

@@ -1,0 +1,99 @@
+#include "platform/sdl/browser_page.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/engine/log.h"
+
+// The page's side of each call, in the page's own script language. The page's script
+// (src/app/web/page.js) may provide the hooks reached through the module object; a page without
+// them (a bare test harness) still runs the game.
+// clang-format off
+EM_JS(void, ld_console_line, (int level, const char* text), {
+  const line = UTF8ToString(text);
+  if (level === 2) console.error(line);
+  else if (level === 1) console.warn(line);
+  else console.log(line);
+});
+
+EM_ASYNC_JS(void, ld_wait_for_animation_frame, (), {
+  await new Promise(resolve => requestAnimationFrame(() => {
+    if (Module.ldFrameShown) Module.ldFrameShown();
+    resolve();
+  }));
+});
+
+EM_JS(void, ld_save_now, (), {
+  if (Module.ldSaveNow) Module.ldSaveNow();
+});
+
+EM_JS(void, ld_offer_download, (const char* path, const char* name, const char* mime), {
+  const file = UTF8ToString(path);
+  try {
+    const bytes = FS.readFile(file);
+    const url = URL.createObjectURL(new Blob([bytes], {type: UTF8ToString(mime)}));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  } catch (e) {
+    console.warn('[Page] could not offer ' + file + ' for download: ' + e);
+  }
+});
+
+EM_JS(void, ld_show_closed, (), {
+  if (Module.ldShowClosed) Module.ldShowClosed();
+});
+// clang-format on
+#endif
+
+namespace ld::sdl::browser {
+
+#ifdef __EMSCRIPTEN__
+bool InPage() {
+  return true;
+}
+
+void SendLogToConsole() {
+  engine::SetLogSink([](engine::LogLevel level, std::string_view module, std::string_view message) {
+    const char* prefix = level == engine::LogLevel::Error     ? "error: "
+                         : level == engine::LogLevel::Warning ? "warning: "
+                                                              : "";
+    const std::string line = "[" + std::string(module) + "] " + prefix + std::string(message);
+    ld_console_line(level == engine::LogLevel::Error     ? 2
+                    : level == engine::LogLevel::Warning ? 1
+                                                         : 0,
+                    line.c_str());
+  });
+}
+
+void WaitForNextFrame() {
+  ld_wait_for_animation_frame();
+}
+
+void SaveNow() {
+  ld_save_now();
+}
+
+void OfferDownload(const std::string& path, std::string_view name, std::string_view mime) {
+  ld_offer_download(path.c_str(), std::string(name).c_str(), std::string(mime).c_str());
+}
+
+void ShowClosed() {
+  ld_show_closed();
+}
+#else
+bool InPage() {
+  return false;
+}
+void SendLogToConsole() {}
+void WaitForNextFrame() {}
+void SaveNow() {}
+void OfferDownload(const std::string&, std::string_view, std::string_view) {}
+void ShowClosed() {}
+#endif
+
+}  // namespace ld::sdl::browser
