@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/engine/log.h"
+#include "platform/sdl/glyph_fallback.h"
 
 namespace ld::sdl {
 namespace {
@@ -206,8 +207,11 @@ SDL_Surface* TextCache::RenderSurface(const std::string& text, int pixelSize, bo
   Configure(font_, fontState_, {pixelSize, style, 0});
   TTF_SetFontWrappedAlign(font_, wrapAlign);
   const SDL_Color white{255, 255, 255, 255};
+  const std::string drawn = WithFallbackGlyphs(text, [this](char32_t c) {
+    return TTF_GlyphIsProvided32(font_, static_cast<Uint32>(c)) != 0;
+  });
   SDL_Surface* fill = ToRgba(
-      TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white, static_cast<Uint32>(wrapWidth)));
+      TTF_RenderUTF8_Blended_Wrapped(font_, drawn.c_str(), white, static_cast<Uint32>(wrapWidth)));
   if (!fill) {
     if (!warnedRender_) {
       engine::LogWarning("Text", std::string("could not render text: ") + TTF_GetError());
@@ -222,7 +226,7 @@ SDL_Surface* TextCache::RenderSurface(const std::string& text, int pixelSize, bo
     TTF_SetFontWrappedAlign(outlineFont_, wrapAlign);
     const SDL_Color dark{20, 24, 40, 200};
     SDL_Surface* back = ToRgba(
-        TTF_RenderUTF8_Blended_Wrapped(outlineFont_, text.c_str(), dark,
+        TTF_RenderUTF8_Blended_Wrapped(outlineFont_, drawn.c_str(), dark,
                                        static_cast<Uint32>(wrapWidth > 0 ? wrapWidth + 2 * o : 0)));
     if (back) {
       // The outline glyphs are 2*o larger; the fill sits o pixels in from their corner.
