@@ -45,7 +45,8 @@ function(ld_web_executable target)
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sEXIT_RUNTIME=0 -sENVIRONMENT=web -sMODULARIZE=0
-    -sEXPORTED_RUNTIME_METHODS=[FS,callMain]
+    -sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,stringToUTF8,lengthBytesUTF8]
+    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
     -lidbfs.js "--pre-js=${CMAKE_SOURCE_DIR}/src/app/web/module.js"
     "--preload-file=${LD_WEB_DATA}@/data")
 endfunction()

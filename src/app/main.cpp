@@ -10,6 +10,7 @@
 
 #include "app/argument_checks.h"
 #include "app/command_line.h"
+#include "app/page_probe.h"
 #include "app/run_summary.h"
 #include "app/session.h"
 #include "app/system_locales.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.bot) session.EnableBot();
+  ld::app::OfferPageProbe(session);
 #ifdef LD_HAVE_SDL
   ld::sdl::StartupTimeline::Mark("saves");
 #endif

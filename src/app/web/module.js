@@ -83,3 +83,17 @@ function dynCall(signature, pointer, args) {
   const f = wasmTable.get(pointer);
   return args && args.length ? f.apply(null, args) : f.call(null);
 }
+
+// What the running game shows (see src/app/page_probe.h): for the browser tests. Called directly,
+// not through ccall, which waits for the game's frame loop to resume.
+Module.ldProbe = (keys) => {
+  const text = (keys || []).join(',');
+  const size = lengthBytesUTF8(text) + 1;
+  const buffer = _malloc(size);
+  try {
+    stringToUTF8(text, buffer, size);
+    return JSON.parse(UTF8ToString(_ld_page_probe(buffer)));
+  } finally {
+    _free(buffer);
+  }
+};

@@ -116,6 +116,9 @@ class Button : public Component {
   // Reached by the keyboard and gamepad focus; in-run controls that keys already play (the pause
   // button under the arrow keys' swipes) leave it.
   bool focusable = true;
+  // The screen's main button (START on the main menu): Enter, Space or the pad's A press it even
+  // before a focus is shown, and the focus, once shown, starts on it.
+  bool isDefault = false;
   std::vector<UITarget> onClick;
   void AddListener(Component& target, std::string_view method) {
     onClick.push_back({Ref<Component>(&target), std::string(method)});

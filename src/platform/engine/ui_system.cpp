@@ -169,10 +169,23 @@ void UISystem::Navigate(const InputState& input) {
   State& s = *state_;
   const auto at = std::find(s.targets.begin(), s.targets.end(), s.focused.get());
   const bool valid = at != s.targets.end();
+  // The screen's default button among those in reach, if it has one.
+  Button* const defaultButton = [&]() -> Button* {
+    for (Component* c : s.targets)
+      if (auto* button = dynamic_cast<Button*>(c); button && button->isDefault) return button;
+    return nullptr;
+  }();
+  if (input.submitPressed && !s.focusVisible && defaultButton) {
+    // Enter before any focus is shown: the screen's main button, as players expect of a menu.
+    defaultButton->Click();
+    return;
+  }
   if (!valid) {
     // The focused button went away (its panel closed): a player steering by keys keeps a focus.
     const bool keep = s.focusVisible || input.navigationPressed();
-    s.focused = keep && !s.targets.empty() ? s.targets.front() : nullptr;
+    Component* first =
+        defaultButton ? defaultButton : (s.targets.empty() ? nullptr : s.targets.front());
+    s.focused = keep ? first : nullptr;
     s.focusVisible = s.focused.get() != nullptr;
     return;  // the key that found no focus only shows it
   }

@@ -97,10 +97,6 @@ void main() {
 }
 )";
 
-constexpr engine::MeshShape kShapes[] = {engine::MeshShape::Box, engine::MeshShape::Ramp,
-                                         engine::MeshShape::Cylinder, engine::MeshShape::Sphere,
-                                         engine::MeshShape::Quad};
-
 // Slices along z of each level of detail; a level is used up to six world units a slice. Over six
 // units the curve's parabola strays from its chord by about a hundredth of a unit (the same at any
 // distance), and every vertex more is work for a software rasterizer.

@@ -148,6 +148,7 @@ RunHud BuildRunHud(const char* objectName) {
                             .GetComponent<engine::Text>();
   hud.restart = &PushButton("Restart", cp, kTop, {-142, -646}, {266, 110}, Rgb(0x27ae60),
                             Texts::String(TextId::Restart), 42);
+  hud.restart->isDefault = true;  // Enter plays again
   hud.mainMenu = &PushButton("Main Menu", cp, kTop, {142, -646}, {266, 110}, Rgb(0x2f80ed),
                              Texts::String(TextId::MainMenu), 40);
   gui.resultsCard = card.GetComponent<engine::RectTransform>();

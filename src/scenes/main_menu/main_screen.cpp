@@ -54,6 +54,7 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
   screen.missions = &Element("Mission Lines", panel, kBottom, {0, 540}, {640, 76});
   screen.start = &PushButton("Play Button", panel, kBottom, {0, 402}, {420, 130}, style::kStart,
                              Texts::String(TextId::Start), 60.0f, 0.0f, style::kFlat);
+  screen.start->isDefault = true;
   for (const ScreenButton& b : kScreenButtons)
     PushButton(b.name, panel, kBottom, b.offset, {300, 96}, style::kNav, Texts::String(b.label),
                32.0f, 0.0f, style::kFlat)
