@@ -4,6 +4,9 @@
 # virtual X server (xvfb-run), so no real display is needed. The Release build is then packaged
 # and checked (lintian, the desktop and AppStream entries), and the package's game is run from a
 # scratch root; in CI (CI=true, as root) the package is also installed, played and removed.
+# Then the web build is built and played
+# in headless Chromium (scripts/web.sh; its libraries are built once and kept in build-web/deps/).
+# LD_SKIP_WEB=1 leaves the web build out (it says so); nothing else skips it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -32,4 +35,12 @@ if [[ "${CI:-}" == "true" ]]; then install_args=(--system); fi
 "$root/scripts/install_check.sh" "${install_args[@]}" "${deb[0]}"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
   run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLD_SANITIZE=ON
+if [ "${LD_SKIP_WEB:-0}" = 1 ]; then
+  echo "=== web build and browser tests SKIPPED (LD_SKIP_WEB=1)"
+else
+  echo "=== web build"
+  "$root/scripts/web.sh" build
+  echo "=== browser tests"
+  "$root/scripts/web.sh" test
+fi
 echo "=== all tests passed"

@@ -53,12 +53,30 @@ unpack() { # unpack PACKAGE -> prints the folder
   dsc="$(ls "$1"_*.dsc | head -n1)"
   local dir="$deps/src/$1"
   if [ ! -d "$dir" ]; then
-    dpkg-source -x --skip-patches "$dsc" "$dir" >/dev/null
+    # The files were checked by apt against the archive's signed index; dpkg-source's own check of
+    # the uploader's signature needs keys this machine does not keep, so its warning goes to a log.
+    dpkg-source -x --skip-patches "$dsc" "$dir" >"$deps/src/$1.unpack.log" 2>&1
   fi
   echo "$dir"
 }
 
 cflags="-O2"
+
+# SQLite's one large file compiles on its own core while the others build.
+echo "web deps: SQLite"
+qdir="$(unpack sqlite3)"
+(
+  if [ ! -f "$deps/obj/sqlite/sqlite3.c" ]; then
+    mkdir -p "$deps/obj/sqlite"
+    (cd "$deps/obj/sqlite" && "$qdir/configure" >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
+  fi
+  # No threads in the page; no extension loading; the rest as the desktop's store expects.
+  emcc $cflags -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DQS=0 \
+    -c "$deps/obj/sqlite/sqlite3.c" -o "$deps/obj/sqlite/sqlite3.o"
+  emar rcs "$prefix/lib/libsqlite3.a" "$deps/obj/sqlite/sqlite3.o"
+  cp "$deps/obj/sqlite/sqlite3.h" "$prefix/include/"
+) &
+sqlite_job=$!
 
 echo "web deps: zlib"
 zdir="$(unpack zlib)"
@@ -67,8 +85,9 @@ mkdir -p "$deps/obj/zlib"
   cd "$deps/obj/zlib"
   for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
            inftrees trees uncompr zutil; do
-    emcc $cflags -DHAVE_UNISTD_H -c "$zdir/$c.c" -o "$c.o"
+    emcc $cflags -DHAVE_UNISTD_H -c "$zdir/$c.c" -o "$c.o" &
   done
+  wait
   emar rcs "$prefix/lib/libz.a" ./*.o
 )
 cp "$zdir/zlib.h" "$zdir/zconf.h" "$prefix/include/"
@@ -101,18 +120,6 @@ emcmake cmake -S "$tdir" -B "$deps/obj/sdl2_ttf" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$deps/obj/sdl2_ttf" -j"$jobs" >/dev/null
 cmake --install "$deps/obj/sdl2_ttf" >/dev/null
 
-echo "web deps: SQLite"
-qdir="$(unpack sqlite3)"
-if [ ! -f "$deps/obj/sqlite/sqlite3.c" ]; then
-  mkdir -p "$deps/obj/sqlite"
-  (cd "$deps/obj/sqlite" && "$qdir/configure" >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
-fi
-# No threads in the page; no extension loading; the rest as the desktop's store expects.
-emcc $cflags -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DQS=0 \
-  -c "$deps/obj/sqlite/sqlite3.c" -o "$deps/obj/sqlite/sqlite3.o"
-emar rcs "$prefix/lib/libsqlite3.a" "$deps/obj/sqlite/sqlite3.o"
-cp "$deps/obj/sqlite/sqlite3.h" "$qdir/src/sqlite3ext.h" "$prefix/include/" 2>/dev/null ||
-  cp "$deps/obj/sqlite/sqlite3.h" "$prefix/include/"
-
+wait "$sqlite_job"
 touch "$prefix/.complete"
 echo "web deps: ready in $prefix"

@@ -40,8 +40,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         except OSError:
             self.send_error(404)
             return None
-        size = os.fstat(f.fileno()).st_size
+        stat = os.fstat(f.fileno())
+        size = stat.st_size
+        # A file not changed since the browser's copy is not sent again (the offline copy asks).
+        tag = '"%x-%x"' % (stat.st_mtime_ns, size)
+        if self.headers.get("If-None-Match") == tag:
+            f.close()
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return None
         self.send_response(200)
+        self.send_header("ETag", tag)
         ext = os.path.splitext(path)[1]
         self.send_header("Content-Type", TYPES.get(ext, self.guess_type(path)))
         if encoding:

@@ -33,10 +33,13 @@
   const params = new URLSearchParams(location.search);
   const args = [];
   if (params.has('watch')) args.push('--input', watchedRun);
+  // The autopilot playing runs one after another: a demonstration, and the benchmark's load.
+  else if (params.has('bot')) args.push('--scene', 'Game Play', '--bot');
 
   // Frames that reached the screen: the game waits for an animation frame after drawing each one,
-  // and counts it here (read by the browser tests and scripts/web_bench.sh).
-  const frames = { shown: 0, firstAt: 0 };
+  // and counts it here (read by the browser tests and the web benchmark), with the time its own
+  // work took between animation frames.
+  const frames = { shown: 0, firstAt: 0, resumedAt: 0, work: [] };
 
   window.Module = {
     canvas,
@@ -55,7 +58,15 @@
       showCover('Lane Dash stopped: ' + what + '. Reloading the page starts it again; your ' +
                 'progress is kept.', true);
     },
+    ldFrameDrawn() {
+      // The frame's work is done: from the animation frame it began in to here.
+      if (frames.resumedAt) {
+        frames.work.push(performance.now() - frames.resumedAt);
+        if (frames.work.length > 4000) frames.work.splice(0, 2000);
+      }
+    },
     ldFrameShown() {
+      frames.resumedAt = performance.now();
       if (frames.shown++ === 0) {
         frames.firstAt = performance.now();
         cover.classList.add('hidden');

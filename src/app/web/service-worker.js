@@ -7,7 +7,10 @@ const FILES = ['./', 'index.html', 'page.js', 'lanedash.js', 'lanedash.wasm', 'l
                'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() =>
+  // Asked again of the server, not taken blindly from the browser's cache: a file the page has
+  // just downloaded is confirmed (not sent again) where the server tags its files.
+  const fresh = FILES.map((file) => new Request(file, { cache: 'no-cache' }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh)).then(() =>
     self.skipWaiting()));
 });
 

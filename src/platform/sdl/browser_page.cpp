@@ -3,6 +3,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include <cstdlib>
+
 #include "platform/engine/log.h"
 
 // The page's side of each call, in the page's own script language. The page's script
@@ -17,10 +19,26 @@ EM_JS(void, ld_console_line, (int level, const char* text), {
 });
 
 EM_ASYNC_JS(void, ld_wait_for_animation_frame, (), {
+  if (Module.ldFrameDrawn) Module.ldFrameDrawn();
   await new Promise(resolve => requestAnimationFrame(() => {
     if (Module.ldFrameShown) Module.ldFrameShown();
     resolve();
   }));
+});
+
+EM_JS(char*, ld_unmasked_renderer, (), {
+  let name = '';
+  try {
+    const gl = GLctx;
+    const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+    name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL) || '') : '';
+  } catch (e) {
+    name = '';
+  }
+  const size = lengthBytesUTF8(name) + 1;
+  const text = _malloc(size);
+  stringToUTF8(name, text, size);
+  return text;
 });
 
 EM_JS(void, ld_save_now, (), {
@@ -74,6 +92,13 @@ void WaitForNextFrame() {
   ld_wait_for_animation_frame();
 }
 
+std::string UnmaskedRenderer() {
+  char* name = ld_unmasked_renderer();
+  std::string out = name ? name : "";
+  std::free(name);
+  return out;
+}
+
 void SaveNow() {
   ld_save_now();
 }
@@ -91,6 +116,9 @@ bool InPage() {
 }
 void SendLogToConsole() {}
 void WaitForNextFrame() {}
+std::string UnmaskedRenderer() {
+  return {};
+}
 void SaveNow() {}
 void OfferDownload(const std::string&, std::string_view, std::string_view) {}
 void ShowClosed() {}

@@ -18,6 +18,10 @@ void SendLogToConsole();
 // canvas: a shorter yield would let the game draw many frames for each one that is shown.
 void WaitForNextFrame();
 
+// The graphics driver's own name under the page's WebGL (the browser shows "WebKit WebGL" as the
+// GL renderer), e.g. a software rasterizer's; empty where there is no page or the browser hides it.
+std::string UnmaskedRenderer();
+
 // Copies the saves to the page's storage now (the tab is being hidden or closed).
 void SaveNow();
 

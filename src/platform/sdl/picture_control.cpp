@@ -5,12 +5,17 @@
 #include <GLES3/gl3.h>
 
 #include "platform/engine/log.h"
+#include "platform/sdl/browser_page.h"
 
 namespace ld::sdl {
 
 PictureControl::PictureControl(bool repeatable) : repeatable_(repeatable) {
   const GLubyte* name = glGetString(GL_RENDERER);
-  software_ = IsSoftwareRenderer(name ? reinterpret_cast<const char*>(name) : "");
+  // A browser names its WebGL, not the rasterizer under it.
+  const std::string underPage = browser::UnmaskedRenderer();
+  software_ = IsSoftwareRenderer(!underPage.empty() ? underPage
+                                 : name             ? reinterpret_cast<const char*>(name)
+                                                    : "");
   Load();
   engine::Log("Graphics", "anti-aliasing " +
                               (settings_.smooth    ? std::string("smooth")
@@ -37,7 +42,10 @@ void PictureControl::EndScene() {
 
 void PictureControl::Load() {
   settings_ = LoadGraphicsSettings(software_);
-  adapt_ = settings_.automaticScale && !repeatable_;
+  // A browser's software rasterizer (SwiftShader) is slower with a smaller picture: the copy of it
+  // into the page costs more than the pixels saved (at 540x960, 52 frames a second at the full
+  // size, 36 at 0.8 of it). There the automatic scale keeps the full size.
+  adapt_ = settings_.automaticScale && !repeatable_ && !(software_ && browser::InPage());
 }
 
 void PictureControl::AddFrame(double frameMs) {
