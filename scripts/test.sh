@@ -4,9 +4,8 @@
 # virtual X server (xvfb-run), so no real display is needed. The Release build is then packaged
 # and checked (lintian, the desktop and AppStream entries), and the package's game is run from a
 # scratch root; in CI (CI=true, as root) the package is also installed, played and removed.
-# Then the web build is built and played
-# in headless Chromium (scripts/web.sh; its libraries are built once and kept in build-web/deps/).
-# LD_SKIP_WEB=1 leaves the web build out (it says so); nothing else skips it.
+# Last, the web build is built and played in headless Chromium (scripts/web.sh; its libraries are
+# built once and kept in build-web/deps/). LD_SKIP_WEB=1 leaves it out, and says so.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
