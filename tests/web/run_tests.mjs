@@ -192,6 +192,22 @@ async function playThrough(browser, url, size) {
              `${key} was ${before.saved[key]} before the reload and is ${after.saved[key]} after`);
   });
 
+  if (!touch) {
+    await check(`${name}: QUIT on the exit panel ends the game with the page's own message`,
+                async () => {
+      await sleep(1500);
+      await page.keyboard.press('Escape');  // the exit question
+      await sleep(1500);
+      for (const key of ['ArrowRight', 'ArrowRight', 'Enter']) {
+        await page.keyboard.press(key);
+        await sleep(200);
+      }
+      await until(page, 'the closing message',
+                  () => /close this tab/.test(document.getElementById('status').textContent) &&
+                        !document.getElementById('cover').classList.contains('hidden'), null, 10000);
+    });
+  }
+
   await check(`${name}: no page error and no console error`, async () => {
     expect(problems.length === 0, problems.slice(0, 5).join('; '));
   });
