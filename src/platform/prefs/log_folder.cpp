@@ -5,15 +5,6 @@
 #include <string>
 
 namespace ld::prefs {
-namespace {
-
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kFoldOnThread = false;  // the browser build has no threads
-#else
-constexpr bool kFoldOnThread = true;
-#endif
-
-}  // namespace
 
 LogFolder::LogFolder(const std::filesystem::path& file, std::mutex& gate) : gate_(gate) {
   if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -28,7 +19,7 @@ LogFolder::LogFolder(const std::filesystem::path& file, std::mutex& gate) : gate
   sqlite3_exec(db_, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=131072", nullptr, nullptr,
                nullptr);
   // Without threads (the browser) the store folds in line, as when this connection is refused.
-  if (kFoldOnThread) worker_ = std::thread([this] { Work(); });
+  if (kThreads) worker_ = std::thread([this] { Work(); });
 }
 
 LogFolder::~LogFolder() {

@@ -21,6 +21,11 @@ namespace ld::prefs {
 class LogFolder {
  public:
   enum class Mode { Passive, Truncate };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static constexpr bool kThreads = false;  // the browser build has none: the store folds in line
+#else
+  static constexpr bool kThreads = true;
+#endif
 
   // Opens its connection to `file`, a database in WAL mode that the caller holds the lock of;
   // `gate` is held around every write to the file in this process. running() says whether the

@@ -311,6 +311,7 @@ int SqliteStore::OnLogWritten(void* self, sqlite3*, const char*, int pages) {
 }
 
 void SqliteStore::StartFolder() {
+  if (!LogFolder::kThreads) return;  // folded in the frame, as planned: nothing to say
   folder_ = std::make_unique<LogFolder>(path_, writeGate_);
   if (folder_->running()) return;
   folder_.reset();
