@@ -214,11 +214,40 @@ async function playThrough(browser, url, size) {
   await context.close();
 }
 
+// Once loaded, the page plays without a connection: its service worker keeps the build's files.
+async function offline(browser, url) {
+  await check('offline: once loaded, the page starts without a connection', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    await page.goto(url);
+    await until(page, 'a first frame', () => Module.ldFrames && Module.ldFrames.shown > 2, null,
+                60000);
+    await until(page, 'the offline copy', async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      if (!registration || !registration.active) return false;
+      for (const name of await caches.keys())
+        if ((await (await caches.open(name)).keys()).length >= 10) return true;
+      return false;
+    }, null, 30000);
+    await context.setOffline(true);
+    await page.reload();
+    await until(page, 'a first frame offline', () => Module.ldFrames && Module.ldFrames.shown > 2,
+                null, 60000);
+    const state = await probe(page);
+    expect(state.scene === 'Main Menu', `offline the scene is "${state.scene}"`);
+    expect(problems.length === 0, problems.join('; '));
+    await context.close();
+  });
+}
+
 const server = await serve(site);
 const browser = await launch();
 try {
   await playThrough(browser, server.url, { name: 'phone', width: 390, height: 844, touch: true });
   await playThrough(browser, server.url, { name: 'desktop', width: 1280, height: 800, touch: false });
+  await offline(browser, server.url);
 } finally {
   await browser.close();
   server.stop();
