@@ -172,7 +172,8 @@ done
 
 # The world leaderboard: a lanedash-board of this build on loopback (a store of its own in
 # OUT_DIR), given real runs by headless autopilot sessions of eight players (each its own saves,
-# its name set in them first), then the leaderboard of one of them, all time and this week. Left
+# its name set in them first), then the leaderboard of one of them, all time and this week, and
+# its board name being changed. Left
 # out when the build has no server.
 readonly WORLD_PLAYERS=("Mei" "Juno_77" "Dash Kid" "Ollie" "Sam-3" "Rin" "Tomo" "Ava")
 if [[ -x "$build/lanedash-board" ]]; then
@@ -199,13 +200,14 @@ if [[ -x "$build/lanedash-board" ]]; then
       --prefs "$world/p$i/prefs.db" --board "http://127.0.0.1:$port" >"$world/p$i.log" 2>&1
   done
   for size in 450x800 720x1280; do
-    for shot in "menu-world world.txt" "menu-world-week world-week.txt"; do
+    for shot in "menu-world world.txt" "menu-world-week world-week.txt" \
+      "menu-world-name world-name.txt"; do
       read -r name script <<<"$shot"
       rm -rf "$world/shot"
       cp -r "$world/p0" "$world/shot"
       scaled="$out/$name-$size.input"
       scaled_script "$shots/menu/$script" "${size%x*}" "${size#*x}" >"$scaled"
-      shoot "$name" "$size" --scene "Main Menu" --frames 70 --seed 1 --size "$size" \
+      shoot "$name" "$size" --scene "Main Menu" --frames 85 --seed 1 --size "$size" \
         --prefs "$world/shot/prefs.db" --input "$scaled"
     done
   done

@@ -117,6 +117,10 @@ namespace ld {
   X(WorldEmpty, "世界排行榜上还没有成绩。", "No runs on the world board yet.")                     \
   X(WorldOffline, "离线：这里是你自己的最佳成绩", "Offline: your own best runs")                   \
   X(WorldName, "排行榜名字", "BOARD NAME")                                                         \
+  X(WorldNameChange, "修改", "CHANGE")                                                             \
+  X(WorldNameDone, "完成", "DONE")                                                                 \
+  X(WorldNameRule, "名字需 3 到 16 个字母、数字、空格、_ 或 -",                                    \
+    "3 to 16 letters, digits, spaces, _ or -")                                                     \
   X(UpgradeMagnet, "磁铁", "MAGNET")                                                               \
   X(UpgradeMagnetHint, "把金币吸过来", "pulls the coins in")                                       \
   X(UpgradeFlights, "飞行", "FLIGHTS")                                                             \

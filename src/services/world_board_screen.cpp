@@ -127,12 +127,18 @@ void WorldBoardScreen::Show(const services::WorldBoardView& view) {
   }
   if (ownRank) {
     ownRank->gameObject().SetActive(true);
-    ownRank->text = view.ownRank
-                        ? Texts::Format(TextId::WorldOwnRank, std::to_string(*view.ownRank)) +
-                              (view.ownBest ? "  ·  " + Texts::Format(TextId::WorldOwnBest,
-                                                                      std::to_string(*view.ownBest))
-                                            : std::string())
-                        : Texts::String(TextId::WorldNoRank);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a sum of these.
+    std::string line;
+    if (view.ownRank) {
+      line = Texts::Format(TextId::WorldOwnRank, std::to_string(*view.ownRank));
+      if (view.ownBest) {
+        line += "  \xC2\xB7  ";
+        line += Texts::Format(TextId::WorldOwnBest, std::to_string(*view.ownBest));
+      }
+    } else {
+      line = Texts::String(TextId::WorldNoRank);
+    }
+    ownRank->text = std::move(line);
   }
 }
 

@@ -23,8 +23,13 @@ class StandInBoard final : public services::WorldBoardClient {
   void Submit(std::string, std::int64_t) override {}
   void Refresh() override { ++refreshes; }
   std::optional<services::WorldBoardView> board() const override { return view; }
-  std::string name() const override { return "Tester"; }
-  bool SetName(const std::string&) override { return true; }
+  std::string name() const override { return shownName; }
+  bool SetName(const std::string& n) override {
+    if (!services::IsBoardName(n)) return false;
+    shownName = n;
+    return true;
+  }
+  std::string shownName = "Tester";
   int pending() const override { return 0; }
 
   std::optional<services::WorldBoardView> view;
@@ -100,6 +105,41 @@ TEST_F(WorldBoardScreenTest, OfflineTheLocalBoardShowsWithANoteUntilTheWorldsCom
   EXPECT_FALSE(Shown("Leaderboard Row 1"));
 }
 
+TEST_F(WorldBoardScreenTest, TheBoardNameIsChangedWithButtonsAloneAndARefusedOneSaysWhy) {
+  world_.view = SampleView();
+  world_.shownName = "Mei";
+  Open();
+  Click("Leaderboard Button");
+  Step();  // the row follows the world view a frame later
+  EXPECT_TRUE(Shown("Leaderboard Name Row"));
+  EXPECT_EQ(TextOf("Leaderboard Name"), "Mei");
+  EXPECT_FALSE(Shown("Leaderboard Name Picker"));
+  Click("Leaderboard Name Change");
+  EXPECT_TRUE(Shown("Leaderboard Name Picker"));
+  EXPECT_EQ(TextOf("Leaderboard Name"), "[M]ei");
+  Click("Leaderboard Name Down");                               // M back to L
+  for (int i = 0; i < 3; ++i) Click("Leaderboard Name Right");  // past the end: a new letter
+  Click("Leaderboard Name Up");
+  EXPECT_EQ(TextOf("Leaderboard Name"), "Lei[B]");
+  Click("Leaderboard Name Change");  // DONE
+  EXPECT_EQ(world_.shownName, "LeiB");
+  EXPECT_FALSE(Shown("Leaderboard Name Picker"));
+  EXPECT_EQ(TextOf("Leaderboard Name"), "LeiB");
+
+  // A name the server would refuse: two letters (a stored one of another shape, say).
+  world_.shownName = "Ab";
+  Click("Leaderboard Name Change");
+  Click("Leaderboard Name Change");
+  EXPECT_TRUE(Shown("Leaderboard Name Rule"));
+  EXPECT_TRUE(Shown("Leaderboard Name Picker")) << "still editing";
+  EXPECT_EQ(world_.shownName, "Ab");
+  Click("Leaderboard Name Right");
+  Click("Leaderboard Name Right");
+  Click("Leaderboard Name Change");
+  EXPECT_EQ(world_.shownName, "AbA");
+  EXPECT_FALSE(Shown("Leaderboard Name Rule"));
+}
+
 TEST_F(WorldBoardScreenTest, WithoutAClientTheLeaderboardIsTheLocalOne) {
   services::SetCurrentWorldBoard(nullptr);
   store_.SetInt("BestDistance", 2500);
@@ -108,6 +148,7 @@ TEST_F(WorldBoardScreenTest, WithoutAClientTheLeaderboardIsTheLocalOne) {
   if (Shown("Sign In Prompt")) Click("Sign In Accept");
   EXPECT_TRUE(Shown("Leaderboard Row 1"));
   EXPECT_FALSE(Shown("Leaderboard Own Rank"));
+  EXPECT_FALSE(Shown("Leaderboard Name Row"));
   EXPECT_TRUE(Shown("Leaderboard Sign Out"));
 }
 

@@ -108,6 +108,39 @@ LeaderboardScreen BuildLeaderboardScreen(engine::Transform* canvas, MenuScreenSw
       &Label("Leaderboard Own Rank", screen.frame.content, kTop, {0, -(cardHeight + 14)}, {660, 48},
              "", 28.0f, style::kTitle, engine::TextAnchor::MiddleCenter, true);
   screen.ownRank->gameObject().SetActive(false);
+  // The name row where the local view's sign-out is, and the picker's arrows below it.
+  const float nameTop = cardHeight + 62;
+  screen.nameRow =
+      &Element("Leaderboard Name Row", screen.frame.content, kTop, {0, -nameTop}, {660, 76});
+  engine::Transform* nr = &screen.nameRow->transform();
+  Label("Leaderboard Name Label", nr, kLeft, {0, 0}, {200, 60}, Texts::String(TextId::WorldName),
+        26.0f, style::kMuted, engine::TextAnchor::MiddleLeft, true);
+  screen.nameText = &Label("Leaderboard Name", nr, kLeft, {200, 0}, {260, 60}, "", 32.0f,
+                           style::kText, engine::TextAnchor::MiddleLeft, true);
+  screen.nameChange =
+      &PushButton("Leaderboard Name Change", nr, kRight, {0, 0}, {180, 70}, style::kBackButton,
+                  Texts::String(TextId::WorldNameChange), 28.0f, 0.0f, style::kFlat);
+  screen.nameChangeLabel =
+      engine::GameObject::Find("Leaderboard Name Change Label")->GetComponent<engine::Text>();
+  screen.namePicker = &Element("Leaderboard Name Picker", screen.frame.content, kTop,
+                               {0, -(nameTop + 88)}, {660, 80});
+  engine::Transform* np = &screen.namePicker->transform();
+  const struct {
+    const char* name;
+    const char* glyph;
+    float x;
+    engine::Button** button;
+  } arrows[] = {{"Left", "\xE2\x97\x80", -210, &screen.placeLeft},
+                {"Up", "\xE2\x96\xB2", -70, &screen.letterUp},
+                {"Down", "\xE2\x96\xBC", 70, &screen.letterDown},
+                {"Right", "\xE2\x96\xB6", 210, &screen.placeRight}};
+  for (const auto& a : arrows)
+    *a.button = &PushButton(std::string("Leaderboard Name ") + a.name, np, kCenter, {a.x, 0},
+                            {120, 76}, style::kBackButton, a.glyph, 30.0f, 0.0f, style::kFlat);
+  screen.nameRule = &Label("Leaderboard Name Rule", screen.frame.content, kTop,
+                           {0, -(nameTop + 168)}, {660, 44}, Texts::String(TextId::WorldNameRule),
+                           24.0f, style::kMuted, engine::TextAnchor::MiddleCenter, false);
+  screen.nameRow->SetActive(false);
   screen.signOut = &PushButton("Leaderboard Sign Out", screen.frame.content, kTop,
                                {0, -(cardHeight + 74)}, {260, 80}, style::kBackButton,
                                Texts::String(TextId::SignOut), 30.0f, 0.0f, style::kFlat);

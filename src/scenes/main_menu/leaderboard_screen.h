@@ -26,6 +26,17 @@ struct LeaderboardScreen {
   engine::Button* weekTab = nullptr;
   std::vector<WorldBoardScreen::Row> worldRows;
   engine::Text* ownRank = nullptr;
+  // The player's name on the world board, and its editor (BoardNameEditor).
+  engine::GameObject* nameRow = nullptr;
+  engine::Text* nameText = nullptr;
+  engine::Button* nameChange = nullptr;
+  engine::Text* nameChangeLabel = nullptr;
+  engine::GameObject* namePicker = nullptr;
+  engine::Button* placeLeft = nullptr;
+  engine::Button* letterUp = nullptr;
+  engine::Button* letterDown = nullptr;
+  engine::Button* placeRight = nullptr;
+  engine::Text* nameRule = nullptr;
 };
 
 LeaderboardScreen BuildLeaderboardScreen(engine::Transform* canvas, MenuScreenSwitcher& switcher);

@@ -26,6 +26,7 @@
 #include "scenes/main_menu/turntable.h"
 #include "scenes/main_menu/upgrades_screen.h"
 #include "scenes/ui_kit.h"
+#include "services/board_name_editor.h"
 #include "services/game_center_screens.h"
 #include "services/google_game_center.h"
 #include "services/world_board_screen.h"
@@ -149,6 +150,18 @@ void BuildMainMenu() {
   world.signOut = &leaderboard.signOut->gameObject();
   leaderboard.allTimeTab->AddListener(world, "ShowAllTime");
   leaderboard.weekTab->AddListener(world, "ShowWeek");
+  auto& nameEditor = world.gameObject().AddComponent<BoardNameEditor>();
+  nameEditor.row = leaderboard.nameRow;
+  nameEditor.nameText = leaderboard.nameText;
+  nameEditor.change = leaderboard.nameChange;
+  nameEditor.changeLabel = leaderboard.nameChangeLabel;
+  nameEditor.picker = leaderboard.namePicker;
+  nameEditor.rule = leaderboard.nameRule;
+  leaderboard.nameChange->AddListener(nameEditor, "ChangeOrDone");
+  leaderboard.placeLeft->AddListener(nameEditor, "PlaceLeft");
+  leaderboard.placeRight->AddListener(nameEditor, "PlaceRight");
+  leaderboard.letterUp->AddListener(nameEditor, "LetterUp");
+  leaderboard.letterDown->AddListener(nameEditor, "LetterDown");
 
   // A play button straight into a run, for any screen that wants one.
   canvas.AddComponent<MainMenuScreen>();
