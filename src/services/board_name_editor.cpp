@@ -39,9 +39,10 @@ void BoardNameEditor::ChangeOrDone() {
     return;
   }
   // Spaces at the ends go; what is left must be a name the server takes.
-  std::string name = draft_;
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+  const std::size_t first = draft_.find_first_not_of(' ');
+  const std::string name = first == std::string::npos
+                               ? std::string()
+                               : draft_.substr(first, draft_.find_last_not_of(' ') - first + 1);
   if (!client->SetName(name)) {
     if (rule) rule->gameObject().SetActive(true);
     return;
@@ -65,7 +66,7 @@ void BoardNameEditor::PlaceRight() {
   if (place_ + 1 > draft_.size()) return;
   if (place_ + 1 == draft_.size()) {
     if (draft_.size() >= kLongest) return;
-    draft_ += 'A';  // one past the end: a new letter to pick
+    draft_.push_back('A');  // one past the end: a new letter to pick
   }
   ++place_;
   Refresh();
@@ -81,7 +82,7 @@ void BoardNameEditor::LetterDown() {
 
 void BoardNameEditor::Step(int by) {
   if (!editing_) return;
-  if (draft_.empty()) draft_ = "A";
+  if (draft_.empty()) draft_.assign(1, 'A');
   if (place_ >= draft_.size()) place_ = draft_.size() - 1;
   const std::size_t n = kLetters.size();
   const std::size_t at = kLetters.find(draft_[place_]);
@@ -103,9 +104,9 @@ void BoardNameEditor::Refresh() {
   // The place being picked in brackets (a space there shows as the gap between them).
   std::string shown;
   for (std::size_t i = 0; i < draft_.size(); ++i) {
-    if (i == place_) shown += '[';
-    shown += draft_[i];
-    if (i == place_) shown += ']';
+    if (i == place_) shown.push_back('[');
+    shown.push_back(draft_[i]);
+    if (i == place_) shown.push_back(']');
   }
   nameText->text = shown;
 }
