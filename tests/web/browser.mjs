@@ -41,14 +41,15 @@ export function serve(site) {
 }
 
 // SwiftShader gives WebGL 2 without a GPU; the rest keeps a headless browser off the network.
-export async function launch() {
+export async function launch(extraArgs = []) {
   return chromium.launch({
     executablePath: findChromium(),
     headless: true,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
            '--no-first-run', '--disable-quic', '--disable-renderer-backgrounding',
-           '--disable-background-timer-throttling', '--autoplay-policy=no-user-gesture-required'],
+           '--disable-background-timer-throttling', '--autoplay-policy=no-user-gesture-required',
+           ...extraArgs],
   });
 }
 

@@ -3,8 +3,10 @@
 //   - the time from navigation to the first menu frame on the screen
 //   - frames a second that reach the screen in a run at 540x960 (animation frames in which the game
 //     drew), beside the page's animation frames in the same time
-//   - the game's own work per frame, and its ratio to the native build's on this machine (NATIVE:
-//     a lanedash program, build-release/lanedash by default; under xvfb-run when there is no display)
+//   - the game's own work per frame on the page's thread, and the whole frame time with the
+//     browser's frame limit off (its GPU process drawing included), beside the native build's
+//     uncapped frame time on this machine (NATIVE: a lanedash program, build-release/lanedash by
+//     default; run with --fps 0 under xvfb-run when there is no display)
 //
 //   node tests/web/web_bench.mjs [SITE] [SECONDS]
 import { execFileSync } from 'node:child_process';
@@ -18,6 +20,35 @@ const median = (v) => {
   const s = [...v].sort((a, b) => a - b);
   return s.length ? s[Math.floor(s.length / 2)] : 0;
 };
+
+// Frames a second reaching the screen in a run at 540x960 with the autopilot playing, with the
+// page's animation frames in the same time and the game's own work between them.
+async function measureRun(browser) {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 },
+                                             deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  await page.goto(server.url + '?no-offline&bot');
+  await until(page, 'the run', () => Module.ldFrames && Module.ldFrames.shown > 0 &&
+              Module.ldProbe().state === 2, null, 60000);
+  await sleep(2000);  // past the start's first compiles
+  const result = await page.evaluate(async (ms) => {
+    let pageFrames = 0;
+    let counting = true;
+    const count = () => { if (counting) { ++pageFrames; requestAnimationFrame(count); } };
+    requestAnimationFrame(count);
+    const shown0 = Module.ldFrames.shown, work0 = Module.ldFrames.work.length;
+    const t0 = performance.now();
+    await new Promise((r) => setTimeout(r, ms));
+    counting = false;
+    const elapsed = (performance.now() - t0) / 1000;
+    return { shown: (Module.ldFrames.shown - shown0) / elapsed, page: pageFrames / elapsed,
+             work: Module.ldFrames.work.slice(work0) };
+  }, seconds * 1000);
+  await context.close();
+  const sorted = [...result.work].sort((a, b) => a - b);
+  return { fps: result.shown, pageFps: result.page, workMs: median(result.work),
+           workP99Ms: sorted[Math.floor(sorted.length * 0.99)] || 0 };
+}
 
 const server = await serve(site);
 const browser = await launch();
@@ -53,33 +84,18 @@ try {
     await context.close();
   }
 
-  // A run at 540x960, the autopilot playing.
-  {
-    const context = await browser.newContext({ viewport: { width: 540, height: 960 },
-                                               deviceScaleFactor: 1 });
-    const page = await context.newPage();
-    await page.goto(server.url + '?no-offline&bot');
-    await until(page, 'the run', () => Module.ldFrames && Module.ldFrames.shown > 0 &&
-                Module.ldProbe().state === 2, null, 60000);
-    await sleep(2000);  // past the start's first compiles
-    const result = await page.evaluate(async (ms) => {
-      let pageFrames = 0;
-      let counting = true;
-      const count = () => { if (counting) { ++pageFrames; requestAnimationFrame(count); } };
-      requestAnimationFrame(count);
-      const shown0 = Module.ldFrames.shown, work0 = Module.ldFrames.work.length;
-      const t0 = performance.now();
-      await new Promise((r) => setTimeout(r, ms));
-      counting = false;
-      const elapsed = (performance.now() - t0) / 1000;
-      return { shown: (Module.ldFrames.shown - shown0) / elapsed, page: pageFrames / elapsed,
-               work: Module.ldFrames.work.slice(work0) };
-    }, seconds * 1000);
-    figures.runFps = result.shown;
-    figures.pageFps = result.page;
-    figures.webWorkMs = median(result.work);
-    figures.webWorkP99Ms = [...result.work].sort((a, b) => a - b)[Math.floor(result.work.length * 0.99)];
-    await context.close();
+  // A run at 540x960, the autopilot playing: as a player's browser shows it (vsync), and with the
+  // browser's frame limit off, so that the frame time is the page's own (GPU process included).
+  const run = await measureRun(browser);
+  figures.runFps = run.fps;
+  figures.pageFps = run.pageFps;
+  figures.webWorkMs = run.workMs;
+  figures.webWorkP99Ms = run.workP99Ms;
+  const unlimited = await launch(['--disable-gpu-vsync', '--disable-frame-rate-limit']);
+  try {
+    figures.uncappedFps = (await measureRun(unlimited)).fps;
+  } finally {
+    await unlimited.close();
   }
 } finally {
   await browser.close();
@@ -90,6 +106,7 @@ try {
 const native = process.env.NATIVE || path.join(root, 'build-release/lanedash');
 if (existsSync(native)) {
   const args = ['--scene', 'Game Play', '--bot', '--stats', '--frames', '900', '--size', '540x960',
+                '--fps', '0',
                 '--prefs', path.join(root, 'build-web/bench-prefs/prefs.db')];
   const run = process.env.DISPLAY ? [native, ...args] : ['xvfb-run', '-a', native, ...args];
   try {
@@ -108,8 +125,12 @@ console.log(`web: run at 540x960: ${figures.runFps.toFixed(1)} frames a second r
             `(the page's animation frames: ${figures.pageFps.toFixed(1)} a second)`);
 console.log(`web: the game's work per frame median ${figures.webWorkMs.toFixed(2)} ms, p99 ` +
             `${(figures.webWorkP99Ms || 0).toFixed(2)} ms`);
+const webFrameMs = 1000 / figures.uncappedFps;
+console.log(`web: uncapped (the browser's frame limit off): ${figures.uncappedFps.toFixed(1)} frames a ` +
+            `second, ${webFrameMs.toFixed(2)} ms a frame`);
 if (typeof figures.nativeFrameMs === 'number')
-  console.log(`web: native frame median ${figures.nativeFrameMs.toFixed(2)} ms (llvmpipe); web ÷ native ` +
-              `${(figures.webWorkMs / figures.nativeFrameMs).toFixed(2)}`);
+  console.log(`web: native frame median ${figures.nativeFrameMs.toFixed(2)} ms (uncapped, llvmpipe on ` +
+              `${process.env.LP_NUM_THREADS || 2} threads); web ÷ native frame time ` +
+              `${(webFrameMs / figures.nativeFrameMs).toFixed(2)}`);
 else if (figures.nativeFrameMs)
   console.log(`web: native frame time not measured (${figures.nativeFrameMs})`);
