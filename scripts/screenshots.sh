@@ -4,7 +4,8 @@
 # obstacle, the town's hammer, the game-over panel (and with its gems doubled), the pause panel,
 # its countdown and its settings, the notice of a second copy of the game that does not save, and
 # the menus, the HUD and the pause panel in English, the world leaderboard (from a server of the
-# build on loopback), at a 450x800 and a 720x1280 window. Builds nothing.
+# build on loopback), at a 450x800 and a 720x1280 window, and the web build's page in a browser when
+# it is built. Builds nothing.
 #
 #   scripts/screenshots.sh OUT_DIR [BUILD_DIR]
 #
@@ -537,3 +538,13 @@ for size in 450x800 720x1280; do
     rm -f "$prefs" "$prefs-wal" "$prefs-shm" "$out/last-run.txt"
   done
 done
+
+# The web build's page in headless Chromium, at a phone's size (390x844, touch) and a desktop's
+# (1280x800): the menu, a run and the game-over panel, taken by its browser tests. Only when the
+# site is built (scripts/web.sh build): this script builds nothing.
+if [[ -f "$root/build-web/site/index.html" && -d "$root/tests/web/node_modules/playwright-core" ]]; then
+  LD_WEB_SHOTS="$out/web" node "$root/tests/web/run_tests.mjs" "$root/build-web/site" \
+    >"$out/web-tests.log" 2>&1 || echo "$0: the web build's browser tests failed (see web-tests.log)" >&2
+else
+  echo "$0: no web build in build-web/site (scripts/web.sh build): its page is not shot" >&2
+fi

@@ -9,7 +9,7 @@ import { decodePng, colourCount, changedShare } from './png.mjs';
 import { root, serve, launch, until, probe, sleep } from './browser.mjs';
 
 const site = process.argv[2] || path.join(root, 'build-web/site');
-const shots = path.join(root, 'build-web/shots');
+const shots = process.env.LD_WEB_SHOTS || path.join(root, 'build-web/shots');
 mkdirSync(shots, { recursive: true });
 
 const kSaved = ['TotalCoins', 'TotalDiamonds', 'bool:Music', 'GP'];
