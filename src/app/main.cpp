@@ -39,8 +39,10 @@
 namespace {
 
 constexpr int kHeadlessDefaultFrames = 600;
+#ifdef LD_HAVE_WORLD_BOARD
 // How long the end of a session waits for the runs it handed to the world leaderboard.
 constexpr std::chrono::milliseconds kBoardFlush{8000};
+#endif
 
 }  // namespace
 
