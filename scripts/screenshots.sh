@@ -486,7 +486,8 @@ done
 # what they sell, a locked character, an outfit tried on, the exit panel, the game-over panel of a
 # run without gems (no double-gems button, no gap) and one whose gems were doubled at once (no
 # advert on a desktop), the gem shop's ways to earn, the pause panel over the start card and the
-# card again after resuming (no countdown).
+# card again after resuming (no countdown), and the first run's hint as the first train in the
+# runner's lane comes near.
 #
 # name              scene      frames seed driver (as in SET)       saves
 readonly FIRST_SET=(
@@ -501,6 +502,7 @@ readonly FIRST_SET=(
   "shop-gems          Main_Menu 110 1  ui:characters/buy.txt       -"
   "pause-start        Game_Play 40  1  pause-start.txt             -"
   "pause-start-resumed Game_Play 60 1  pause-start-resumed.txt     -"
+  "first-run-hint     Game_Play 320 1  start.txt                   -"
 )
 for size in 450x800 720x1280; do
   for language in zh en; do

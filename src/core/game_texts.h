@@ -27,6 +27,12 @@ namespace ld {
   X(HudTotal, "总计", "TOTAL")                                                                     \
   X(TapToStart, "点击开始", "TAP TO START")                                                        \
   X(TapHint, "滑动屏幕换道、跳跃和翻滚", "swipe to change lanes, jump and roll")                   \
+  X(HintLanes, "左右滑动换道", "Swipe left or right")                                              \
+  X(HintLanesKeys, "左右滑动或按 ← → 换道", "Swipe left or right, or press ← →")                   \
+  X(HintJump, "向上滑动跳起", "Swipe up to jump")                                                  \
+  X(HintJumpKeys, "向上滑动或按 ↑ 跳起", "Swipe up to jump, or press ↑")                           \
+  X(HintRoll, "向下滑动翻滚", "Swipe down to roll")                                                \
+  X(HintRollKeys, "向下滑动或按 ↓ 翻滚", "Swipe down to roll, or press ↓")                         \
   X(GetReady, "准备", "GET READY")                                                                 \
   X(GameOver, "游戏结束", "GAME OVER")                                                             \
   X(FinalScore, "最终得分", "FINAL SCORE")                                                         \

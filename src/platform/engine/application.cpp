@@ -72,6 +72,11 @@ bool Application::replaying() {
   return e && e->impl().hooks.replaying;
 }
 
+bool Application::hasKeyboard() {
+  Engine* e = Engine::current();
+  return !e || e->impl().hooks.keyboard;
+}
+
 bool Application::isFocused() {
   Engine* e = Engine::current();
   return !e || e->impl().focused;

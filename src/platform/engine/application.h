@@ -23,6 +23,9 @@ struct PlatformHooks {
   // Where developer screenshots go (the front end makes the folder when it writes one); empty:
   // the working folder.
   std::string screenshotFolder;
+  // The player has a keyboard (a desktop's window); a phone's front end clears it, so that texts
+  // name the swipes alone.
+  bool keyboard = true;
 };
 
 struct Application {
@@ -35,6 +38,7 @@ struct Application {
   static bool lastRunAvailable();
   static void WatchLastRun();
   static bool replaying();
+  static bool hasKeyboard();
   // As last told to the components (app_events.h); a new engine starts focused, in the foreground.
   static bool isFocused();
   static bool isInBackground();

@@ -281,6 +281,9 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       engine.hooks().fullscreen = placement.placement().fullscreen;
     };
     engine.hooks().setFullscreen = setFullscreen;
+#ifdef __ANDROID__
+    engine.hooks().keyboard = false;  // a phone is played by touch: texts name the swipes alone
+#endif
     engine.hooks().fullscreen = placement.placement().fullscreen;
 
     int exitCode = 0;

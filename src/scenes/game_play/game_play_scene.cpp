@@ -4,6 +4,7 @@
 
 #include "audio/run_sounds.h"
 #include "audio/sound_fx_manager.h"
+#include "core/first_run_hints.h"
 #include "core/game_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/services/desktop_host.h"
@@ -17,10 +18,24 @@
 #include "scenes/game_play/scene_kit.h"
 #include "scenes/replay_controls.h"
 #include "scenes/track/track_scene.h"
+#include "scenes/ui_kit.h"
 
 namespace ld::scenes {
 
 namespace {
+
+// The first run's hints: a card a little below the middle of the screen, between the obstacle
+// coming near and the runner, clear of the HUD at the top. It takes no presses.
+void BuildFirstRunHints(engine::Transform* canvas) {
+  engine::Image& card = ui::Panel("First Run Hint", canvas, ui::kCenter, {0, -100}, {640, 100},
+                                  kit::Rgb(0x10182e, 0.85f), 30.0f);
+  engine::Text& text =
+      ui::Label("First Run Hint Text", &card.transform(), ui::kCenter, {0, 0}, {620, 92}, "", 38.0f,
+                kit::Rgb(0xffd54f), engine::TextAnchor::MiddleCenter, true);
+  auto& hints = engine::CreateObject("First Run Hints", canvas).AddComponent<FirstRunHints>();
+  hints.panel = &card.gameObject();
+  hints.text = &text;
+}
 
 // Lanes 3 units apart: wide enough to read at a glance behind the runner, and at the sideways speed
 // of 30 units a second one lane change takes a tenth of a second.
@@ -115,6 +130,7 @@ void BuildGamePlay() {
   // In the run the direction keys and the gamepad play swipes; the pause button is the back key's.
   hud.pause->focusable = false;
   BuildReplayMark(&hud.gui->transform());
+  BuildFirstRunHints(&hud.gui->transform());
 
   // The game-over figure stands in front of the camera, small enough to cheer in the band between
   // the objectives and the results card, once the panel is up.
