@@ -56,6 +56,11 @@ BoardServer::BoardServer(ServerOptions options, BoardStore& store, ReplayPool& r
   const int threads = options_.httpThreads;
   http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   http.set_payload_max_length(options_.maxBodyBytes);
+  // The library listens with a backlog of 5; the socket is noted so Bind can make it longer.
+  http.set_socket_options([this](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listening_ = sock;
+  });
   http.set_read_timeout(std::chrono::seconds(10));
   http.set_write_timeout(std::chrono::seconds(10));
   http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
@@ -91,8 +96,11 @@ BoardServer::~BoardServer() {
 }
 
 int BoardServer::Bind(const std::string& host, int port) {
-  if (port == 0) return http_->bind_to_any_port(host);
-  return http_->bind_to_port(host, port) ? port : -1;
+  const int bound = port == 0 ? http_->bind_to_any_port(host)
+                              : (http_->bind_to_port(host, port) ? port : -1);
+  // Many clients connecting at once would otherwise wait a second for the kernel's retry.
+  if (bound > 0 && listening_ >= 0) ::listen(listening_, kBacklog);
+  return bound;
 }
 
 bool BoardServer::Serve() {

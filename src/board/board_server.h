@@ -67,7 +67,9 @@ class BoardServer {
   BoardStore& store_;
   ReplayPool& replays_;
   RateLimiter perPlayer_, perAddress_;
+  static constexpr int kBacklog = 512;
   std::unique_ptr<httplib::Server> http_;
+  int listening_ = -1;  // the listening socket, once bound
   Counts counts_;
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 // The server's replays: a bounded queue and a fixed pool of worker threads, each of which checks
-// one run at a time in a child process of its own (this program again, with --check-run), under a
-// frame limit, a time limit and a memory limit. A child that crashes, runs out of memory or time,
-// or answers nothing has its run refused; the server goes on.
+// one run at a time in a child process of its own (this program again, with --check-runs), under
+// a frame limit, a time limit and a memory limit. A worker's child checks run after run (each on a
+// fresh engine and store) until it has done its share; a child that crashes, runs out of memory
+// or time, or answers nothing has its run refused and is replaced; the server goes on.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -41,14 +43,20 @@ class ReplayPool {
   // The child's side: reads a recording from standard input, checks it under the limits and
   // writes the result line to file descriptor 3. Returns the process's exit code.
   static int RunChild(int maxFrames, std::size_t memoryMiB, int cpuSeconds);
+  // The same for run after run, each framed as "LENGTH\n" and its bytes (--check-runs), until
+  // standard input ends.
+  static int RunChildLoop(int maxFrames, std::size_t memoryMiB, int cpuSeconds);
 
  private:
   struct Job {
     std::string recording;
     std::promise<CheckResult> result;
   };
+  class Child;
   void Work();
-  CheckResult Check(const std::string& recording) const;
+  CheckResult Check(std::unique_ptr<Child>& child, const std::string& recording) const;
+  static void Limit(std::size_t memoryMiB, int cpuSeconds);
+  static bool WriteResult(const std::string& line);
 
   std::string program_;
   std::size_t capacity_;

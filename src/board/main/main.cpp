@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   ld::board::ReplayLimits limits;
   int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::size_t queue = 256;
-  bool checkRun = false;
+  bool checkRun = false, checkRuns = false;
   int cpuSeconds = 11;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--check-run") {
       checkRun = true;
+    } else if (a == "--check-runs") {
+      checkRuns = true;
     } else if (a == "--listen") {
       if (!need(value.rfind(':') != std::string::npos)) return Fail("--listen needs HOST:PORT");
       listen = value;
@@ -104,8 +106,11 @@ int main(int argc, char** argv) {
       return Fail("unknown option " + a);
     }
   }
+  // The server's replay children: one run from standard input, or run after run.
   if (checkRun)
     return ld::board::ReplayPool::RunChild(limits.maxFrames, limits.memoryMiB, cpuSeconds);
+  if (checkRuns)
+    return ld::board::ReplayPool::RunChildLoop(limits.maxFrames, limits.memoryMiB, cpuSeconds);
 
   const std::size_t colon = listen.rfind(':');
   const std::string host = listen.substr(0, colon);
