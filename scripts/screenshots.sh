@@ -487,7 +487,8 @@ done
 # run without gems (no double-gems button, no gap) and one whose gems were doubled at once (no
 # advert on a desktop), the gem shop's ways to earn, the pause panel over the start card and the
 # card again after resuming (no countdown), and the first run's hint as the first train in the
-# runner's lane comes near.
+# runner's lane comes near, the menu at the larger text size (the store links' row at one size) and
+# the HUD's daily word row (its title and its reward with the gem).
 #
 # name              scene      frames seed driver (as in SET)       saves
 readonly FIRST_SET=(
@@ -503,6 +504,8 @@ readonly FIRST_SET=(
   "pause-start        Game_Play 40  1  pause-start.txt             -"
   "pause-start-resumed Game_Play 60 1  pause-start-resumed.txt     -"
   "first-run-hint     Game_Play 320 1  start.txt                   -"
+  "menu-large         Main_Menu 40  1  -                           LargeText=1"
+  "hud-word           Game_Play 80  1  start.txt                   FirstRunDone=1"
 )
 for size in 450x800 720x1280; do
   for language in zh en; do

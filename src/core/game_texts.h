@@ -56,7 +56,7 @@ namespace ld {
   X(EffectsVolume, "音效音量", "EFFECTS VOLUME")                                                   \
   X(MusicOn, "音乐 开", "MUSIC ON")                                                                \
   X(MusicOff, "音乐 关", "MUSIC OFF")                                                              \
-  X(DailyWordTitle, "每日单词  +500", "DAILY WORD  +500")                                          \
+  X(DailyWordTitle, "每日单词", "DAILY WORD")                                                      \
   X(WordComplete, "单词完成！", "WORD COMPLETE!")                                                  \
   X(NextWordIn, "下一个单词", "NEXT WORD IN")                                                      \
   X(GemShop, "宝石商店", "GEM SHOP")                                                               \

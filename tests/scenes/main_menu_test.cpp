@@ -50,3 +50,27 @@ TEST_F(MainMenu, ToggleSavesSoundOffAndTheRunStartsSilent) {
 
 }  // namespace
 }  // namespace ld
+
+namespace ld {
+namespace {
+
+// The store links' row reads as one: one text size for its three labels, kept under the larger
+// text (which would otherwise grow the short labels and not the long one).
+TEST_F(MainMenu, TheStoreLinksRowSharesOneTextSize) {
+  engine_.hooks().lastRunAvailable = [] { return true; };  // so WATCH LAST RUN is on the row
+  Open();
+  std::vector<const engine::Text*> labels;
+  for (const char* name :
+       {"Rate Button Label", "More Games Button Label", "Watch Last Run Label"}) {
+    const engine::GameObject* o = engine_.Find(name);
+    ASSERT_NE(o, nullptr) << name;
+    labels.push_back(o->GetComponent<engine::Text>());
+  }
+  for (const engine::Text* t : labels) {
+    EXPECT_EQ(t->fontSize, labels[0]->fontSize) << t->text;
+    EXPECT_FALSE(t->growsWithLargeText) << t->text;
+  }
+}
+
+}  // namespace
+}  // namespace ld

@@ -91,6 +91,9 @@ class Text : public Component {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
   bool outline = true;  // dark outline for reading over the 3D scene
+  // Off for a row of labels that must share one size: the larger-text setting leaves it at the
+  // size it was built with, as its neighbours, rather than grow some of the row and not others.
+  bool growsWithLargeText = true;
 };
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };

@@ -332,7 +332,8 @@ std::optional<UiRenderer::TextLayout> UiRenderer::TextLayout::Of(const engine::T
   TextLayout layout;
   layout.objectScale = std::max(label.transform().lossyScale().y, 0.0f);
   if (layout.objectScale <= 0.001f) return std::nullopt;
-  layout.pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale * textScale));
+  layout.pixelSize = static_cast<int>(
+      std::lround(label.fontSize * canvasScale * (label.growsWithLargeText ? textScale : 1.0f)));
   layout.baseWidth = rect.width / layout.objectScale;
   layout.baseHeight = rect.height / layout.objectScale;
   layout.align = HorizontalOf(label.alignment);

@@ -6,6 +6,7 @@
 #include "progress/daily_timer.h"
 #include "scenes/daily_word/word_list.h"
 #include "scenes/game_play/scene_kit.h"
+#include "scenes/ui_icons.h"
 #include "scenes/ui_kit.h"
 
 namespace ld::scenes {
@@ -36,8 +37,17 @@ _DailyChallengeManager& BuildDailyWordPanel(engine::Transform* place, float scal
   // --- the letter row ----------------------------------------------------------------------------
   auto& open = Panel("Daily Challenge", &root.transform(), kCenter, {0, 0}, kSize, kInk, 26);
   manager.dailyChallengePanel = &open.gameObject();
-  Label("Daily Word Title", &open.transform(), kTop, {0, -4}, {560, 34},
-        Texts::String(TextId::DailyWordTitle), 24, kGold, TextAnchor::MiddleCenter, true);
+  // The title, and the word's reward with its currency: larger where the panel is drawn small
+  // (the run's HUD), so that it reads on a small phone too.
+  const float titleSize = scale < 1.0f ? 24.0f / scale * 0.85f : 24.0f;
+  Label("Daily Word Title", &open.transform(), kTopLeft, {24, -2}, {360, 40},
+        Texts::String(TextId::DailyWordTitle), titleSize, kGold, TextAnchor::MiddleLeft, true);
+  // "+500" with the gem after it, at the right.
+  engine::GameObject& reward =
+      Element("Daily Word Reward", &open.transform(), kTopRight, {-20, -2}, {190, 40});
+  GemIcon(&reward.transform(), kRight, {0, 0}, 34.0f);
+  Label("Daily Word Reward Text", &reward.transform(), kRight, {-40, 0}, {150, 40}, "+500",
+        titleSize, kGold, TextAnchor::MiddleRight, true);
   auto& row = Element("Letters", &open.transform(), kBottom, {0, 10}, {580, 68});
   auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
   layout.spacing = 8.0f;

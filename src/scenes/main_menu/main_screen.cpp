@@ -9,6 +9,12 @@
 
 namespace ld::scenes {
 
+namespace {
+
+constexpr float kLinkTextSize = 24.0f;  // the store links' row
+
+}  // namespace
+
 using namespace ui;
 namespace style = menu_style;
 
@@ -66,18 +72,26 @@ MainScreen BuildMainScreen(engine::Transform* canvas, MenuScreenSwitcher& switch
 
   screen.rate =
       &PushButton("Rate Button", panel, kBottom, {-230, 64}, {210, 72}, style::kBackButton,
-                  Texts::String(TextId::RateUs), 28.0f, 0.0f, style::kFlat);
+                  Texts::String(TextId::RateUs), kLinkTextSize, 0.0f, style::kFlat);
   screen.moreGames =
       &PushButton("More Games Button", panel, kBottom, {0, 64}, {210, 72}, style::kBackButton,
-                  Texts::String(TextId::MoreGames), 28.0f, 0.0f, style::kFlat);
+                  Texts::String(TextId::MoreGames), kLinkTextSize, 0.0f, style::kFlat);
   // Beside the store links, clear of the mission lines and the runner on display, and in their
   // face, so the row reads as one.
-  if (engine::Button* watch =
-          BuildWatchLastRunButton(panel, kBottom, {230, 64}, {210, 72}, 22.0f)) {
+  engine::Button* watch =
+      BuildWatchLastRunButton(panel, kBottom, {230, 64}, {210, 72}, kLinkTextSize);
+  if (watch) {
     auto* face = watch->GetComponent<engine::Image>();
     face->color = style::kBackButton;
     face->cornerRadius = style::kFlat.cornerRadius;
   }
+  // One row, one text size: the longest label (WATCH LAST RUN) fits at this size and not much
+  // larger, so the larger-text setting leaves the row as it is rather than grow only its shorter
+  // labels.
+  for (engine::Button* link : {screen.rate, screen.moreGames, watch})
+    if (link)
+      if (engine::Transform* label = link->transform().Find(link->gameObject().name + " Label"))
+        label->gameObject().GetComponent<engine::Text>()->growsWithLargeText = false;
   return screen;
 }
 
