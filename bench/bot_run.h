@@ -85,9 +85,13 @@ class BotRun {
   // Loads the run scene (its start runs in this frame), then puts the bot at the controls; the
   // bot's first tap starts the run.
   void StartRun() {
+    Load();
+    bot_ = &engine_->CreateObject("Autopilot").AddComponent<Autopilot>();
+  }
+  // Loads the run scene without a bot (nobody taps: the run stays before its start).
+  void Load() {
     engine_->LoadScene("Game Play");
     engine_->Step(kDt);
-    bot_ = &engine_->CreateObject("Autopilot").AddComponent<Autopilot>();
   }
   void Step() { engine_->Step(kDt); }
   // Steps until `seconds` of game time have passed or the run has ended.

@@ -177,6 +177,7 @@ void PlayerPowerManager::StartFlight(Flight kind) {
   RefillBar();
   CancelInvoke(EndCallOf(kind));
   Invoke(EndCallOf(kind), Duration(&GameManager::JetPackPowerDuration));
+  flightEndsAt_ = engine::Time::time() + Duration(&GameManager::JetPackPowerDuration);
   if (UpperCoinsScript::instance) StartCoroutine(UpperCoinsScript::instance->CreateJetpackCoins());
 }
 

@@ -41,6 +41,8 @@ class PlayerPowerManager : public engine::Component {
 
   // The flight running now, None on the ground.
   Flight currentFlight() const { return flight_; }
+  // The game time at which the running flight's end call falls due.
+  float flightEndsAt() const { return flightEndsAt_; }
 
   // What this run took and how many flights came to their end, for the soak tool's report.
   struct Tally {
@@ -62,6 +64,7 @@ class PlayerPowerManager : public engine::Component {
   void RefillBar();
 
   Flight flight_ = Flight::None;
+  float flightEndsAt_ = 0.0f;
   Tally tally_;
 };
 

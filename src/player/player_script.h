@@ -53,6 +53,11 @@ class PlayerScript : public engine::Component {
   LD_NAMED_METHODS(LD_NAMED(PlayerScript, LeftSwiped), LD_NAMED(PlayerScript, RightSwiped),
                    LD_NAMED(PlayerScript, UpSwiped), LD_NAMED(PlayerScript, DownSwiped))
 
+  // The pace of this run, for those who plan its moves (the autopilot, the fairness checker).
+  bool risingPace() const { return risingPace_; }
+  float startSpeed() const { return startSpeed_; }
+  float startZ() const { return startZ_; }
+
  private:
   void ChangeLane(int step);
   // The optional rising pace (a setting, off unless chosen): on at scene start, measured from
