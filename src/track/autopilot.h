@@ -1,36 +1,45 @@
 #pragma once
-// A bot that plays the run through the pointer, as a player's finger would: it reads the obstacles
-// of the pools ahead of the runner and swipes to change lane, jump over small barricades and roll
-// under large ones, and moves over to a power-up or letter when the way to it is clear. For soak
-// runs, benchmarks and `--bot`.
+// A bot that plays through the pointer, as a player's finger would: on the main menu it presses
+// the play button, at the start it taps, in the run it plans its moves with the fairness checker's
+// model and search (lane changes, jumps and rolls at their real durations over the real volumes of
+// the track ahead) and makes the first move of a way that stays open; it heads for a power-up or
+// letter only when a way through the pickup stays open after it. After a crash it taps the
+// game-over panel's restart button. For soak runs, benchmarks and `--bot`.
 //
 // Input edges written during a frame's Update would be cleared before the next one is read, so the
 // bot writes them on the physics tick, which runs before the frame's Update; at most one edge per
-// frame, so that a press and its release never land in the same frame.
+// frame, so that a press and its release never land in the same frame. A swipe's release comes at
+// the next physics tick, one or two frames after its press; the plan's first move is stepped so.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
-#include "platform/engine/physics.h"
+#include "track/path_search.h"
+#include "track/runner_model.h"
+#include "track/track_volumes.h"
 
 namespace ld {
 
 class Autopilot : public engine::Component {
  public:
-  enum class Move { None, Tap, Left, Right, Up, Down, Restart };
+  enum class Move { None, Tap, Left, Right, Up, Down, Restart, Play };
 
-  // How far ahead, in seconds of running, a train in the runner's lane makes the bot move over.
-  float reactionTime = 0.75f;
-  // How far ahead, in seconds of running, the bot compares the lanes.
-  float planningTime = 2.0f;
+  // How far ahead, in seconds of running, the bot's plans look.
+  float planningTime = 1.6f;
+  // Ways the plan keeps at each step (the search's beam).
+  int planWidth = 160;
   // Pixels between a swipe's press and release.
   float swipeLength = 160.0f;
   // Whether the bot taps the game-over panel's restart button once the panel is up, to play run
   // after run as `--bot` does (the soak tools restart the run themselves).
   bool restartFromGameOver = true;
+
+  Autopilot();
+  ~Autopilot() override;
 
   void FixedUpdate() override;
 
@@ -38,43 +47,40 @@ class Autopilot : public engine::Component {
   // The current run's farthest z reached while the bot played (the distance, for reports).
   float distance() const { return distance_; }
 
- private:
-  enum class Kind : std::uint8_t { Train, Ramp, Small, Large };
-  struct Obstacle {
-    Kind kind;
-    int lane;
-    engine::Bounds box;
+  // The bot's last decisions in the run, for the crash reports: the runner as the bot saw it, the
+  // move it made and whether its plan had a way open.
+  struct Decision {
+    int frame = -1;
+    RunnerState state;
+    RunnerMove move = RunnerMove::None;
+    int releaseFrames = 2;
+    bool open = false;
+    bool forPickup = false;
   };
+  static constexpr int kDecisionsKept = 96;
+  // The i-th latest decision (0 the latest); null beyond those kept.
+  const Decision* decision(int i) const;
 
-  void Gather();
-  // The restart button's middle, once the game-over panel has grown in; false until then.
-  bool RestartButtonReady(glm::vec2& at) const;
+ private:
   Move Decide();
-  // Distance from the runner's front to the first obstacle in a lane that would end the run on the
-  // ground, looking ahead by `range`; a ramp first makes the lane safe (it leads onto the roofs).
-  float ClearAhead(int lane, float range) const;
-  // Whether a lane can be entered now: no train body beside the runner.
-  bool CanEnter(int lane) const;
-  const Obstacle* FirstIn(int lane) const;
-  bool Harmless(const Obstacle& o) const;
-  Move TowardPickup(float horizon) const;
+  Move Plan();
+  // A button's middle, once it is up and whole; false until then.
+  static bool ButtonReady(const engine::Transform* button, glm::vec2& at);
+  bool RestartButtonReady(glm::vec2& at) const;
+  bool PlayButtonReady(glm::vec2& at) const;
+  // Frames from this physics tick's frame to the next frame with one (1 or 2 at 60 frames and 50
+  // ticks a second): when the release of a press made now comes.
+  int FramesToNextTick() const;
+  void Remember(const Decision& d);
 
-  // The collider of each pooled obstacle, by pool and place in the pool's list: pools only grow
-  // and never reorder, so a lookup is made once per object instead of every tick. Kept for the
-  // pools of one scene: a bot kept across loads starts again with the next scene's pools.
-  static constexpr int kPools = 5;
-  static constexpr int kCachedPerPool = 256;
-  std::array<std::array<const engine::Collider*, kCachedPerPool>, kPools> colliders_{};
-  engine::Ref<engine::Component> collidersOf_;
-  std::array<Obstacle, 512> obstacles_{};
-  int count_ = 0;
-  glm::vec3 runner_{0.0f};
-  int lane_ = 1;
+  TrackLayout layout_;
+  std::unique_ptr<PathSearch> search_;
+  std::array<Decision, kDecisionsKept> decisions_{};
+  int decisionCount_ = 0;
   bool pressed_ = false;
   glm::vec2 tapAt_{0.0f};  // where the press went down: the release of a tap comes there too
   Move pending_ = Move::None;
   int lastFrame_ = -1;
-  float busyUntilZ_ = -1e9f;  // no press before the runner passes this z (a roll in progress)
   int swipes_ = 0;
   float distance_ = 0.0f;
   engine::Ref<engine::Component> runnerOf_;  // the runner of the run these belong to

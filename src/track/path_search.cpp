@@ -104,7 +104,7 @@ void PathSearch::StepOnce(const TrackLayout& layout) {
     highZ = std::max(highZ, w.state.position.z);
     fastest = std::max({fastest, w.state.vz, w.state.speed * model_.tuning().flightFactor});
   }
-  const float reach = fastest * model_.tuning().dt * 2.0f + 2.0f;
+  const float reach = fastest * model_.tuning().dt * 3.0f + 2.0f;
   // By the runner's place across the track, in steps of half a lane's slide per frame: each way
   // meets only what stands in its own band.
   const auto& lanes = model_.tuning().laneX;
@@ -147,8 +147,8 @@ void PathSearch::StepOnce(const TrackLayout& layout) {
       // A roll that is already running would only start again; a jump while rolling on the
       // ground is tried as its own move.
       Way n = w;
-      if (model_.Step(n.state, move, near_[bandOf(w.state.position.x)]) !=
-          RunnerModel::Outcome::Alive)
+      if (model_.Step(n.state, move, near_[bandOf(w.state.position.x)],
+                      steps_ == 0 ? options_.firstStepFrames : 2) != RunnerModel::Outcome::Alive)
         continue;
       // Stopped against something (it would be pushed into the train's front): no way on.
       if (n.state.position.z <= w.state.position.z + 1e-3f) continue;

@@ -33,6 +33,8 @@ class PathSearch {
     bool turnBack = false;
     // A pickup to pass on the way (the box of a power-up or letter).
     std::optional<engine::Bounds> pickup;
+    // Frames of the first step (3 when the first swipe's release comes a frame later).
+    int firstStepFrames = 2;
   };
 
   struct Way {
@@ -46,6 +48,8 @@ class PathSearch {
   PathSearch(const RunnerModel& model) : PathSearch(model, Options{}) {}
 
   void Start(const RunnerState& start);
+  Options& options() { return options_; }
+  void SetModel(const RunnerModel& model) { model_ = model; }
   // Steps every open way until each has passed `z`. False when none is left.
   bool AdvanceTo(const TrackLayout& layout, float z);
 

@@ -211,13 +211,17 @@ void RunnerModel::Carry(RunnerState& s, RunnerMove move) const {
 }
 
 RunnerModel::Outcome RunnerModel::Step(RunnerState& s, RunnerMove move,
-                                       std::span<const TrackVolume> near) const {
-  // The press, a frame before the release: it starts the run clip, which ends a roll.
+                                       std::span<const TrackVolume> near, int frames) const {
+  // The press, a frame or two before the release: it starts the run clip, which ends a roll.
   if (move != RunnerMove::None && !s.flying) s.rolling = false;
-  const Outcome first = Frame(s, RunnerMove::None, near);
-  if (first == Outcome::Dead) return first;
-  const Outcome second = Frame(s, move, near);
-  return second == Outcome::Alive ? first : second;
+  Outcome outcome = Outcome::Alive;
+  for (int frame = 1; frame < frames; ++frame) {
+    const Outcome o = Frame(s, RunnerMove::None, near);
+    if (o == Outcome::Dead) return o;
+    if (o == Outcome::SentBack) outcome = o;
+  }
+  const Outcome last = Frame(s, move, near);
+  return last == Outcome::Alive ? outcome : last;
 }
 
 RunnerModel::Outcome RunnerModel::Frame(RunnerState& s, RunnerMove carry,

@@ -79,7 +79,9 @@ class RunnerModel {
   // One step of two frames with a swipe made over it (None: no press at all): the runner's ticks
   // and the contacts of its moves with the volumes. A move the game would refuse (a jump in the
   // air, a roll after a flight, a lane off the track) is refused here too.
-  Outcome Step(RunnerState& s, RunnerMove move, std::span<const TrackVolume> near) const;
+  // `frames` is 3 for a swipe whose release comes a frame later.
+  Outcome Step(RunnerState& s, RunnerMove move, std::span<const TrackVolume> near,
+               int frames = 2) const;
   // One frame without a swipe.
   Outcome Frame(RunnerState& s, std::span<const TrackVolume> near) const {
     return Frame(s, RunnerMove::None, near);
