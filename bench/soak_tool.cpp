@@ -3,7 +3,7 @@
 // allocations per frame once the pools have grown, and the autopilot's distances over a set of
 // seeds.
 //
-//   soak_tool [--minutes M] [--wall W] [--seed S] [--restart R] [--seeds N] [--trace N]
+//   soak_tool [--minutes M] [--wall W] [--seed S] [--restart R] [--seeds N [--first F]] [--trace N]
 //
 // --wall W plays for W minutes of wall-clock time instead (as much game time as fits), so that a
 // slow build (a sanitizer's) soaks for as long as a player would play.
@@ -116,6 +116,7 @@ struct Taken {
     sum.multipliers += t.multipliers;
     sum.letters += t.letters;
     sum.flightsEnded += t.flightsEnded;
+    sum.landingsPutOff += t.landingsPutOff;
   }
   // Pickups of the current run so far.
   static int RunPickups() {
@@ -127,9 +128,9 @@ struct Taken {
   void Print() const {
     std::printf(
         "power-ups taken: %d magnets, %d jetpacks, %d boom sticks, %d unicorns, %d score "
-        "multipliers; %d letters; %d flights ended\n",
+        "multipliers; %d letters; %d flights ended (%d times a landing waited for a way down)\n",
         sum.magnets, sum.jetPacks, sum.boomSticks, sum.unicorns, sum.multipliers, sum.letters,
-        sum.flightsEnded);
+        sum.flightsEnded, sum.landingsPutOff);
   }
 };
 
@@ -282,10 +283,12 @@ int Soak(std::uint64_t seed, float minutes, float wallMinutes, float restartAfte
 }
 
 // One run per seed, until the crash or `minutes` of game time.
-int Distances(int seeds, float minutes, bool why) {
+int Distances(int first, int seeds, float minutes, bool why) {
   ld::engine::LogCapture log;
   std::vector<float> all;
-  for (int s = 1; s <= seeds; ++s) {
+  int crashed = 0;
+  Taken taken;
+  for (int s = first; s < first + seeds; ++s) {
     Game game(static_cast<std::uint64_t>(s));
     game.StartRun();
     const int frames = static_cast<int>(minutes * 60.0f / kDt);
@@ -335,9 +338,14 @@ int Distances(int seeds, float minutes, bool why) {
       }
     }
     log.Clear();
+    crashed += game.over() ? 1 : 0;
+    taken.AddRun();
     std::printf("seed %2d: %6.0f units in %6.1f s%s\n", s, static_cast<double>(game.runnerZ()),
-                static_cast<double>(frame * kDt), game.over() ? "" : " (still running)");
+                static_cast<double>(frame * kDt), game.over() ? ", crashed" : " (still running)");
   }
+  std::printf("%d of %d runs crashed within %.0f minutes\n", crashed, seeds,
+              static_cast<double>(minutes));
+  taken.Print();
   std::sort(all.begin(), all.end());
   std::printf("distances over %d seeds: min %.0f, median %.0f, max %.0f\n", seeds,
               static_cast<double>(all.front()), static_cast<double>(all[all.size() / 2]),
@@ -356,7 +364,7 @@ int main(int argc, char** argv) {
   float minutes = 10.0f;
   float wallMinutes = 0.0f;
   std::uint64_t seed = 1;
-  int seeds = 0;
+  int seeds = 0, first = 1;
   bool why = false;
   float restartAfter = 0.0f;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -369,6 +377,8 @@ int main(int argc, char** argv) {
       seed = std::strtoull(argv[i + 1], nullptr, 10);
     else if (flag == "--seeds")
       seeds = std::atoi(argv[i + 1]);
+    else if (flag == "--first")
+      first = std::atoi(argv[i + 1]);
     else if (flag == "--trace")
       g_traceLeft = std::atoi(argv[i + 1]);
     else if (flag == "--restart")
@@ -377,6 +387,6 @@ int main(int argc, char** argv) {
       why = std::atoi(argv[i + 1]) != 0;
   }
   if (minutes <= 0.0f) minutes = 10.0f;
-  return seeds > 0 ? Distances(seeds, minutes, why)
+  return seeds > 0 ? Distances(first, seeds, minutes, why)
                    : Soak(seed, minutes, wallMinutes, restartAfter);
 }

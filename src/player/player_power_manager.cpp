@@ -13,6 +13,7 @@
 #include "player/player_animation_controller.h"
 #include "player/player_script.h"
 #include "progress/daily_challenge_manager.h"
+#include "track/flight_landing.h"
 #include "track/power_up_generator.h"
 #include "track/upper_coins_script.h"
 
@@ -178,6 +179,7 @@ void PlayerPowerManager::StartFlight(Flight kind) {
   CancelInvoke(EndCallOf(kind));
   Invoke(EndCallOf(kind), Duration(&GameManager::JetPackPowerDuration));
   flightEndsAt_ = engine::Time::time() + Duration(&GameManager::JetPackPowerDuration);
+  flightDueAt_ = flightEndsAt_;
   if (UpperCoinsScript::instance) StartCoroutine(UpperCoinsScript::instance->CreateJetpackCoins());
 }
 
@@ -186,6 +188,14 @@ void PlayerPowerManager::EndFlight(Flight kind) {
   if (flight_ != kind) {
     // No flight of this kind runs (a call by name out of turn): only its ride is put away.
     if (runner) SetActive(RideOf(*runner, kind), false);
+    return;
+  }
+  // Let go over the wrong rows, the runner would come down where no move saves it (it cannot roll
+  // until it lands): the flight goes on a little while no way down and on is open, up to a bound.
+  if (engine::Time::time() < flightDueAt_ + kLongestLandingWait && !FlightLanding::OpenNow()) {
+    Invoke(EndCallOf(kind), kLandingRetry);
+    flightEndsAt_ = engine::Time::time() + kLandingRetry;
+    ++tally_.landingsPutOff;
     return;
   }
   ++tally_.flightsEnded;

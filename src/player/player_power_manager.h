@@ -43,11 +43,16 @@ class PlayerPowerManager : public engine::Component {
   Flight currentFlight() const { return flight_; }
   // The game time at which the running flight's end call falls due.
   float flightEndsAt() const { return flightEndsAt_; }
+  // A flight's end waits while no way down and on is open: it looks again after this long, for at
+  // most kLongestLandingWait beyond the flight's own duration.
+  static constexpr float kLandingRetry = 0.1f;
+  static constexpr float kLongestLandingWait = 4.0f;
 
   // What this run took and how many flights came to their end, for the soak tool's report.
   struct Tally {
     int magnets = 0, jetPacks = 0, boomSticks = 0, unicorns = 0, multipliers = 0, letters = 0;
     int flightsEnded = 0;
+    int landingsPutOff = 0;  // times a flight's end waited for a way down
   };
   const Tally& tally() const { return tally_; }
 
@@ -65,6 +70,7 @@ class PlayerPowerManager : public engine::Component {
 
   Flight flight_ = Flight::None;
   float flightEndsAt_ = 0.0f;
+  float flightDueAt_ = 0.0f;  // when the flight's own duration ran out
   Tally tally_;
 };
 
