@@ -88,6 +88,9 @@ void FreePowerUpSlot() {
 
 }  // namespace
 
+PlayerPowerManager::PlayerPowerManager() : landing_(std::make_unique<FlightLanding>()) {}
+PlayerPowerManager::~PlayerPowerManager() = default;
+
 void PlayerPowerManager::Awake() {
   instance = this;
 }
@@ -192,7 +195,7 @@ void PlayerPowerManager::EndFlight(Flight kind) {
   }
   // Let go over the wrong rows, the runner would come down where no move saves it (it cannot roll
   // until it lands): the flight goes on a little while no way down and on is open, up to a bound.
-  if (engine::Time::time() < flightDueAt_ + kLongestLandingWait && !FlightLanding::OpenNow()) {
+  if (engine::Time::time() < flightDueAt_ + kLongestLandingWait && !landing_->OpenNow()) {
     Invoke(EndCallOf(kind), kLandingRetry);
     flightEndsAt_ = engine::Time::time() + kLandingRetry;
     ++tally_.landingsPutOff;

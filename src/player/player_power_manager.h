@@ -3,10 +3,14 @@
 // multiplier. Each starts at a pickup and ends by a delayed call by name, cancelled and scheduled
 // again when the same power-up is taken again. The flags are read by the runner, the swipe input,
 // the camera and the HUD; the frame tick drains the one power-up bar and switches the 2x badge.
+#include <memory>
+
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 
 namespace ld {
+
+class FlightLanding;
 
 class PlayerPowerManager : public engine::Component {
  public:
@@ -20,6 +24,9 @@ class PlayerPowerManager : public engine::Component {
   // The three flights share one flag, one duration and the flight motion; only the ride shown and
   // the name of the end call differ.
   enum class Flight { None, JetPack, BoomStick, Unicorn };
+
+  PlayerPowerManager();
+  ~PlayerPowerManager() override;
 
   void Awake() override;
   void Update() override;
@@ -71,6 +78,7 @@ class PlayerPowerManager : public engine::Component {
   Flight flight_ = Flight::None;
   float flightEndsAt_ = 0.0f;
   float flightDueAt_ = 0.0f;  // when the flight's own duration ran out
+  std::unique_ptr<FlightLanding> landing_;
   Tally tally_;
 };
 

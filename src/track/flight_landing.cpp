@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "player/player_script.h"
-#include "track/path_search.h"
 #include "track/runner_model.h"
-#include "track/track_volumes.h"
 
 namespace ld {
 
 namespace {
 
-// The way down is a single search with a planner's beam: a way it finds is a way there is.
+// A single search with a planner's beam: a way it finds is a way there is.
 constexpr int kWays = 200;
 
 }  // namespace
@@ -27,14 +25,17 @@ bool FlightLanding::OpenNow() {
   // A second or so in the air at the flight's speed, then the way on.
   const float fall = std::max(s.vz, tuning.flightFactor * s.speed) * 1.2f;
   const float until = s.position.z + fall + kWayOnAfter;
-  TrackLayout layout;
-  layout.AppendFromPools(s.position.z - 45.0f, until + 40.0f);
-  PathSearch::Options options;
-  options.decideEvery = 2;
-  options.maxWays = kWays;
-  PathSearch search(RunnerModel(tuning), options);
-  search.Start(s);
-  return search.AdvanceTo(layout, until);
+  layout_.volumes.clear();
+  layout_.AppendFromPools(s.position.z - 45.0f, until + 40.0f);
+  if (!search_) {
+    PathSearch::Options options;
+    options.decideEvery = 2;
+    options.maxWays = kWays;
+    search_ = std::make_unique<PathSearch>(RunnerModel(tuning), options);
+  }
+  search_->SetModel(RunnerModel(tuning));
+  search_->Start(s);
+  return search_->AdvanceTo(layout_, until);
 }
 
 }  // namespace ld

@@ -133,9 +133,11 @@ void PathSearch::StepOnce(const TrackLayout& layout) {
   std::size_t slots = 64;
   while (slots < ways_.size() * kRunnerMoves * 2) slots *= 2;
   seen_.assign(slots, {0, 0});
-  // Fewest swipes first, so that among ways that come out the same the calmer one is kept.
-  std::stable_sort(ways_.begin(), ways_.end(),
-                   [](const Way& a, const Way& b) { return a.moves < b.moves; });
+  // Fewest swipes first, so that among ways that come out the same the calmer one is kept (an
+  // insertion sort: the ways come mostly in order from the last step, and it takes no heap).
+  for (std::size_t i = 1; i < ways_.size(); ++i)
+    for (std::size_t j = i; j > 0 && ways_[j].moves < ways_[j - 1].moves; --j)
+      std::swap(ways_[j], ways_[j - 1]);
   for (const Way& w : ways_) {
     for (RunnerMove move : kMoves) {
       if (move != RunnerMove::None && (!decide || !model_.Allowed(w.state, move))) continue;
@@ -168,11 +170,13 @@ void PathSearch::StepOnce(const TrackLayout& layout) {
   }
   if (options_.maxWays > 0 && next_.size() > static_cast<std::size_t>(options_.maxWays)) {
     // A planner's beam: keep the ways with the pickup and the fewest swipes.
-    std::stable_sort(next_.begin(), next_.end(), [](const Way& a, const Way& b) {
+    const auto better = [](const Way& a, const Way& b) {
       if (a.picked != b.picked) return a.picked;
       return a.moves < b.moves;
-    });
-    next_.resize(static_cast<std::size_t>(options_.maxWays));
+    };
+    const auto keep = next_.begin() + options_.maxWays;
+    std::nth_element(next_.begin(), keep, next_.end(), better);
+    next_.erase(keep, next_.end());
   }
   if (next_.empty()) reachedZ_ = highZ;
   ways_.swap(next_);

@@ -54,10 +54,22 @@ void AddObstacle(const engine::GameObject& object, float fromZ, float toZ,
 
 }  // namespace
 
+namespace {
+
+// Nearest first; ties by the rest of the box, so that the order never depends on the pools'.
+bool Nearer(const TrackVolume& a, const TrackVolume& b) {
+  if (a.box.min.z != b.box.min.z) return a.box.min.z < b.box.min.z;
+  if (a.box.min.x != b.box.min.x) return a.box.min.x < b.box.min.x;
+  if (a.box.min.y != b.box.min.y) return a.box.min.y < b.box.min.y;
+  return a.kind < b.kind;
+}
+
+}  // namespace
+
+// std::sort, not a stable sort: a stable sort takes a buffer from the heap, and the autopilot
+// gathers the track every frame.
 void TrackLayout::Sort() {
-  std::stable_sort(volumes.begin(), volumes.end(), [](const TrackVolume& a, const TrackVolume& b) {
-    return a.box.min.z < b.box.min.z;
-  });
+  std::sort(volumes.begin(), volumes.end(), Nearer);
 }
 
 TrackLayout TrackLayout::OfPools(float fromZ) {
@@ -82,10 +94,7 @@ void TrackLayout::AppendFromPools(float fromZ, float toZ) {
         AddObstacle(*object, fromZ, toZ, volumes);
     }
   }
-  std::stable_sort(volumes.begin() + static_cast<std::ptrdiff_t>(first), volumes.end(),
-                   [](const TrackVolume& a, const TrackVolume& b) {
-                     return a.box.min.z < b.box.min.z;
-                   });
+  std::sort(volumes.begin() + static_cast<std::ptrdiff_t>(first), volumes.end(), Nearer);
   if (first > 0 && first < volumes.size() &&
       volumes[first].box.min.z < volumes[first - 1].box.min.z)
     Sort();
