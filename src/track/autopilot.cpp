@@ -26,6 +26,8 @@ constexpr float kBehind = 5.0f;
 constexpr float kShortestPlan = 60.0f;
 // A plan through a pickup goes on this long after it, so that taking it leaves a way open.
 constexpr float kAfterPickup = 1.0f;
+// A plan's moves come at most this many frames apart (two steps of the search).
+constexpr int kFramesBetweenMoves = 4;
 
 Autopilot::Move MoveOf(RunnerMove move) {
   switch (move) {
@@ -157,6 +159,9 @@ Autopilot::Move Autopilot::Decide() {
   }
   if (MyGame::gameState != MyGame::GameState::Playing) return Move::None;
   distance_ = std::max(distance_, runner->transform().position().z);
+  // A plan on every physics tick, though its own moves come four frames apart: a plan whose way
+  // needs its move on a frame without a tick (one in six) would be a frame late, and the next plan
+  // starts its grid of moves from the frame it is made.
   return Plan();
 }
 
@@ -190,7 +195,7 @@ Autopilot::Move Autopilot::Plan() {
   layout_.AppendFromPools(z - kBehind - 40.0f, until + 40.0f);
   if (!search_) {
     PathSearch::Options options;
-    options.decideEvery = 2;
+    options.decideEvery = kFramesBetweenMoves / 2;
     search_ = std::make_unique<PathSearch>(RunnerModel(tuning), options);
   }
   search_->SetModel(RunnerModel(tuning));

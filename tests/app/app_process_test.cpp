@@ -516,6 +516,13 @@ TEST(AppHeadless, EndsWithOneLineSayingWhatHappened) {
   EXPECT_EQ(menu.out, "lanedash: 5 frames, no run in this scene\n");
 }
 
+TEST(AppHeadless, ABotStartedOnTheMainMenuPressesPlayAndRuns) {
+  // The main menu is the default scene: the bot starts a run there as a player would.
+  const Output run = RunGameWithOutput("--headless --bot --frames 900 " + PrefsArg("menu-bot.db"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("run Playing, distance "), std::string::npos) << run.out;
+}
+
 // The autopilot presses during the frame, on the physics tick: its recording must hold those
 // presses, and play the same run (through game over and the restart button) without the bot.
 TEST(AppHeadless, ABotSessionReplaysToTheSameStoreAndTheSameEnd) {
