@@ -96,10 +96,11 @@ void CheckSeed(std::uint64_t seed, long long rows, float speed, bool flights, bo
       const float dead = search.reachedZ();
       ++totals.faults;
       if (!quiet)
-        std::printf("seed %llu: no path at z %.0f (speed %.0f); the rows from the last open way:\n%s",
-                    static_cast<unsigned long long>(seed), static_cast<double>(dead),
-                    static_cast<double>(speed),
-                    layout.RowsText(dead - 3.0f * kRow, dead + 2.0f * kRow).c_str());
+        std::printf(
+            "seed %llu: no path at z %.0f (speed %.0f); the rows from the last open way:\n%s",
+            static_cast<unsigned long long>(seed), static_cast<double>(dead),
+            static_cast<double>(speed),
+            layout.RowsText(dead - 3.0f * kRow, dead + 2.0f * kRow).c_str());
       // Again beyond the stretch, from any lane.
       const float again = std::floor(dead / kRow) * kRow + 3.0f * kRow;
       search.Start(Grounded(again, 1, speed, tuning));

@@ -40,11 +40,11 @@ bool EscapeFrom(const ld::Autopilot::Decision& d, const ld::TrackLayout& layout,
 
 std::string StateText(const ld::RunnerState& s) {
   char line[200];
-  std::snprintf(line, sizeof line,
-                "x %.2f y %.2f z %.1f lane %d%s%s%s%s", static_cast<double>(s.position.x),
-                static_cast<double>(s.position.y), static_cast<double>(s.position.z), s.lane,
-                s.grounded ? " grounded" : " in the air", s.rolling ? ", rolling" : "",
-                s.flying ? ", flying" : "", s.afterFlight ? ", coming down from a flight" : "");
+  std::snprintf(line, sizeof line, "x %.2f y %.2f z %.1f lane %d%s%s%s%s",
+                static_cast<double>(s.position.x), static_cast<double>(s.position.y),
+                static_cast<double>(s.position.z), s.lane, s.grounded ? " grounded" : " in the air",
+                s.rolling ? ", rolling" : "", s.flying ? ", flying" : "",
+                s.afterFlight ? ", coming down from a flight" : "");
   return line;
 }
 
@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
                 b.metres, b.crashed ? "crashed" : "");
     for (const Result* r : {&a, &b}) {
       if (!r->crashed || !explain) continue;
-      accounts += "seed " + std::to_string(s) + (r == &a ? ", constant pace:\n" : ", rising pace:\n") +
-                  r->account;
+      accounts += "seed " + std::to_string(s) +
+                  (r == &a ? ", constant pace:\n" : ", rising pace:\n") + r->account;
       ++kinds[(r == &a ? "constant: " : "rising: ") + r->kind];
     }
     sum[0] += a.metres;

@@ -9,7 +9,8 @@ namespace ld {
 namespace {
 
 std::uint64_t Mix(std::uint64_t h, std::int64_t v) {
-  std::uint64_t x = h ^ (static_cast<std::uint64_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+  std::uint64_t x =
+      h ^ (static_cast<std::uint64_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ull;
   x ^= x >> 27;
@@ -124,8 +125,8 @@ void PathSearch::StepOnce(const TrackLayout& layout) {
   }
   const auto bandOf = [&](float x) {
     const float at = (x - left) / (right - left) * (kBands - 1);
-    return static_cast<std::size_t>(std::clamp<int>(static_cast<int>(std::lround(at)), 0,
-                                                    kBands - 1));
+    return static_cast<std::size_t>(
+        std::clamp<int>(static_cast<int>(std::lround(at)), 0, kBands - 1));
   };
 
   const bool decide = steps_ % std::max(1, options_.decideEvery) == 0;
@@ -157,8 +158,7 @@ void PathSearch::StepOnce(const TrackLayout& layout) {
       if (!n.state.rolling) n.state.runClipIn = -1;
       if (steps_ == 0) n.first = move;
       if (move != RunnerMove::None) ++n.moves;
-      if (options_.pickup && !n.picked &&
-          options_.pickup->Intersects(model_.Box(n.state.position)))
+      if (options_.pickup && !n.picked && options_.pickup->Intersects(model_.Box(n.state.position)))
         n.picked = true;
       const int held = Insert(seen_, KeyOf(n), static_cast<int>(next_.size()));
       if (held < 0) {

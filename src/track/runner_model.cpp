@@ -86,8 +86,8 @@ RunnerState RunnerState::OfRun(const RunnerTuning& tuning) {
     s.afterFlight = power->isJetPackJustTurnedOff;
     if (s.flying)
       s.flightFramesLeft = std::max(
-          1, static_cast<int>(std::ceil((power->flightEndsAt() - engine::Time::time()) / tuning.dt -
-                                        1e-3f)));
+          1, static_cast<int>(
+                 std::ceil((power->flightEndsAt() - engine::Time::time()) / tuning.dt - 1e-3f)));
   }
   return s;
 }

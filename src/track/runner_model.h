@@ -59,7 +59,7 @@ struct RunnerState {
   bool rollGravity = false;
   bool rolling = false;
   bool flying = false;
-  bool afterFlight = false;  // a flight ended and the runner has not landed: no roll
+  bool afterFlight = false;     // a flight ended and the runner has not landed: no roll
   std::int16_t runClipIn = -1;  // frames until a pending run clip ends a roll; -1 none
   std::int32_t flightFramesLeft = 0;
 

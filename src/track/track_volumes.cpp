@@ -41,8 +41,8 @@ void AddCollider(const engine::Collider& c, Kind kind, float fromZ, float toZ,
 void AddObstacle(const engine::GameObject& object, float fromZ, float toZ,
                  std::vector<TrackVolume>& out) {
   if (const auto* body = object.GetComponent<engine::Collider>(); body && !body->isTrigger)
-    AddCollider(*body, body->shape == engine::ColliderShape::Ramp ? Kind::Ramp : Kind::Body,
-                fromZ, toZ, out);
+    AddCollider(*body, body->shape == engine::ColliderShape::Ramp ? Kind::Ramp : Kind::Body, fromZ,
+                toZ, out);
   for (const engine::Transform* child : object.transform().children()) {
     const engine::GameObject& part = child->gameObject();
     Kind kind;
@@ -84,9 +84,9 @@ void TrackLayout::AppendFromPools(float fromZ, float toZ) {
   const ObjectPoolingManager* pools = ObjectPoolingManager::instance;
   if (!pools) return;
   const std::size_t first = volumes.size();
-  for (const ObjectPooling* pool : {pools->redTrainPool, pools->greenTrainPool,
-                                    pools->slantTrainPool, pools->smallBarigadePool,
-                                    pools->largeBarigadePool}) {
+  for (const ObjectPooling* pool :
+       {pools->redTrainPool, pools->greenTrainPool, pools->slantTrainPool, pools->smallBarigadePool,
+        pools->largeBarigadePool}) {
     if (!pool) continue;
     for (const auto& entry : pool->objectArrayList) {
       const engine::GameObject* object = entry.get();

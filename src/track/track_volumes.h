@@ -13,11 +13,11 @@ namespace ld {
 
 struct TrackVolume {
   enum class Kind : std::uint8_t {
-    Body,             // a solid box: stood on, run into
-    Ramp,             // a solid slope rising along +z (a slanted train)
-    Deadly,           // ends the run on contact outside a flight (a train's front, a small barricade)
-    DeadlyStanding,   // the same, except while rolling (a large barricade)
-    SendsBack,        // sends a lane change back to the lane it came from (a train's side)
+    Body,    // a solid box: stood on, run into
+    Ramp,    // a solid slope rising along +z (a slanted train)
+    Deadly,  // ends the run on contact outside a flight (a train's front, a small barricade)
+    DeadlyStanding,  // the same, except while rolling (a large barricade)
+    SendsBack,       // sends a lane change back to the lane it came from (a train's side)
   };
   Kind kind;
   engine::Bounds box;

@@ -86,7 +86,9 @@ const LayoutCase kLayouts[] = {
     {"a wall of trains", {"wall", {"...", "TTT"}}, false},
     {"a wall with a ramp before it", {"roofs", {"...", "S..", "TTT", "TTT"}}, true},
     {"barricades across the track", {"rows", {"...", "BBB", "...", "BBB", "BBB"}}, true},
-    {"a free lane that moves, with a row to change on", {"lane", {"...", "TT.", "...", "T.T"}}, true},
+    {"a free lane that moves, with a row to change on",
+     {"lane", {"...", "TT.", "...", "T.T"}},
+     true},
     {"a free lane that moves at once", {"shift", {"...", "TT.", "T.T"}}, false},
 };
 
