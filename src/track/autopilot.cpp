@@ -47,7 +47,14 @@ Autopilot::Move MoveOf(RunnerMove move) {
 
 }  // namespace
 
-Autopilot::Autopilot() = default;
+Autopilot::Autopilot() {
+  // The heap a plan needs, taken now rather than in the frames of a run.
+  layout_.volumes.reserve(2048);
+  PathSearch::Options options;
+  options.decideEvery = kFramesBetweenMoves / 2;
+  search_ = std::make_unique<PathSearch>(RunnerModel(RunnerTuning{}), options);
+  search_->Reserve(planWidth);
+}
 Autopilot::~Autopilot() = default;
 
 void Autopilot::FixedUpdate() {
@@ -193,11 +200,6 @@ Autopilot::Move Autopilot::Plan() {
 
   layout_.volumes.clear();
   layout_.AppendFromPools(z - kBehind - 40.0f, until + 40.0f);
-  if (!search_) {
-    PathSearch::Options options;
-    options.decideEvery = kFramesBetweenMoves / 2;
-    search_ = std::make_unique<PathSearch>(RunnerModel(tuning), options);
-  }
   search_->SetModel(RunnerModel(tuning));
   PathSearch::Options& options = search_->options();
   options.maxWays = std::max(8, planWidth);

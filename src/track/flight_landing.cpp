@@ -14,6 +14,15 @@ constexpr int kWays = 200;
 
 }  // namespace
 
+FlightLanding::FlightLanding() {
+  layout_.volumes.reserve(2048);
+  PathSearch::Options options;
+  options.decideEvery = 2;
+  options.maxWays = kWays;
+  search_ = std::make_unique<PathSearch>(RunnerModel(RunnerTuning{}), options);
+  search_->Reserve(kWays);
+}
+
 bool FlightLanding::OpenNow() {
   if (!PlayerScript::instance) return true;
   const RunnerTuning tuning = RunnerTuning::OfRun();
@@ -27,12 +36,6 @@ bool FlightLanding::OpenNow() {
   const float until = s.position.z + fall + kWayOnAfter;
   layout_.volumes.clear();
   layout_.AppendFromPools(s.position.z - 45.0f, until + 40.0f);
-  if (!search_) {
-    PathSearch::Options options;
-    options.decideEvery = 2;
-    options.maxWays = kWays;
-    search_ = std::make_unique<PathSearch>(RunnerModel(tuning), options);
-  }
   search_->SetModel(RunnerModel(tuning));
   search_->Start(s);
   return search_->AdvanceTo(layout_, until);

@@ -21,6 +21,8 @@ class FlightLanding {
   // judge. Keeps its buffers from one call to the next.
   bool OpenNow();
 
+  FlightLanding();
+
  private:
   TrackLayout layout_;
   std::unique_ptr<PathSearch> search_;

@@ -74,6 +74,16 @@ constexpr RunnerMove kMoves[kRunnerMoves] = {RunnerMove::None, RunnerMove::Left,
 PathSearch::PathSearch(const RunnerModel& model, Options options)
     : model_(model), options_(std::move(options)) {}
 
+void PathSearch::Reserve(int ways) {
+  const std::size_t most = static_cast<std::size_t>(std::max(ways, 1)) * (kRunnerMoves + 1);
+  ways_.reserve(most);
+  next_.reserve(most);
+  std::size_t slots = 64;
+  while (slots < most * 2) slots *= 2;
+  seen_.reserve(slots);
+  for (auto& band : near_) band.reserve(256);
+}
+
 void PathSearch::Start(const RunnerState& start) {
   ways_.clear();
   Way root;

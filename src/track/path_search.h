@@ -47,6 +47,9 @@ class PathSearch {
   PathSearch(const RunnerModel& model, Options options);
   PathSearch(const RunnerModel& model) : PathSearch(model, Options{}) {}
 
+  // Takes the heap for a beam of `ways` ways at once, so that later searches of that width take
+  // none (the autopilot and the flight's end search in frames that must not allocate).
+  void Reserve(int ways);
   void Start(const RunnerState& start);
   Options& options() { return options_; }
   void SetModel(const RunnerModel& model) { model_ = model; }
