@@ -65,6 +65,8 @@ std::string Usage() {
          "  --input FILE       play a script of pointer events (FRAME down|up X Y, FRAME back)\n"
          "  --record FILE      write this session's input and frame times, to replay it\n"
          "  --bot              the autopilot plays the run\n"
+         "  --bot-tires S      the autopilot stops steering S seconds into each run (it crashes\n"
+         "                     sooner or later, for sessions that need runs to end)\n"
          "  --now DATE         start at this local date and time, e.g. 2026-12-24T23:59:05\n"
          "  --antialias MODE   anti-aliasing off, smooth, 2x or 4x (kept for later sessions)\n"
          "  --render-scale S   3D picture size: auto, or 0.5 to 1 of the window (kept)\n"
@@ -101,7 +103,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                             flag == "--scene" || flag == "--size" || flag == "--screenshot" ||
                             flag == "--font" || flag == "--input" || flag == "--record" ||
                             flag == "--now" || flag == "--antialias" || flag == "--render-scale" ||
-                            flag == "--fps" || flag == "--board";
+                            flag == "--fps" || flag == "--board" || flag == "--bot-tires";
     if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--version") {
@@ -119,6 +121,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--frames") {
       if (auto problem = NumberProblem(flag, value, options.frames, 0); !problem.empty())
         return fail(std::move(problem));
+    } else if (flag == "--bot-tires") {
+      int seconds = 0;
+      if (auto problem = NumberProblem(flag, value, seconds, 1); !problem.empty())
+        return fail(std::move(problem));
+      options.botTiresAfter = static_cast<float>(seconds);
+      options.bot = true;
     } else if (flag == "--fps") {
       int fps = 0;
       if (auto problem = NumberProblem(flag, value, fps, 0); !problem.empty())

@@ -21,9 +21,10 @@ struct CommandLine {
   bool sizeGiven = false;
   std::string screenshot;
   std::string fontPath;
-  std::string inputPath;   // --input: a script of pointer events to play
-  std::string recordPath;  // --record: where to write what the session did
-  bool bot = false;        // --bot: the autopilot plays the runs
+  std::string inputPath;       // --input: a script of pointer events to play
+  std::string recordPath;      // --record: where to write what the session did
+  bool bot = false;            // --bot: the autopilot plays the runs
+  float botTiresAfter = 0.0f;  // --bot-tires: seconds of a run the autopilot steers (0: all)
   // --now: the local date and time the session starts at.
   std::optional<services::LocalDateTime> now;
   // --antialias: 0, 2 or 4 samples or 1 (smoothed edges), saved as the player's choice.

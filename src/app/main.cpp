@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
                  ld::app::Usage().c_str());
     return 2;
   }
-  if (options.bot) session.EnableBot();
+  if (options.bot) session.EnableBot(options.botTiresAfter);
   ld::app::OfferPageProbe(session);
 #ifdef LD_HAVE_SDL
   ld::sdl::StartupTimeline::Mark("saves");

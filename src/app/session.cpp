@@ -142,9 +142,9 @@ bool Session::secondCopy() const {
   return onDisk_ && onDisk_->secondCopy();
 }
 
-void Session::EnableBot() {
+void Session::EnableBot(float tiresAfter) {
   engine::GameObject& bot = engine_->CreateObject("Autopilot");
-  bot.AddComponent<Autopilot>();
+  bot.AddComponent<Autopilot>().tiresAfter = tiresAfter;
   engine_->DontDestroyOnLoad(bot);
 }
 

@@ -71,7 +71,9 @@ class Session {
   bool secondCopy() const;
   // Puts the autopilot at the controls for the rest of the session: it taps to start each run and
   // swipes through the same pointer input a player uses.
-  void EnableBot();
+  // The autopilot, kept across scene loads; `tiresAfter` > 0 stops its steering that many seconds
+  // into each run.
+  void EnableBot(float tiresAfter = 0.0f);
   // Makes the writes so far durable (the end-of-frame hook does this every frame).
   void Commit();
   // The app went to the background: commit, and keep the store's files small.

@@ -149,15 +149,24 @@ void Autopilot::Remember(const Decision& d) {
 Autopilot::Move Autopilot::Decide() {
   PlayerScript* runner = PlayerScript::instance;
   if (!runner) {
-    // No run in this scene: the main menu's play button starts one, as a player would.
+    // No run in this scene: the main menu's play button starts one, as a player would, once the
+    // menu has been up a little while (a script driving the menu beside the bot goes first).
     glm::vec2 at;
-    return PlayButtonReady(at) ? Move::Play : Move::None;
+    if (!PlayButtonReady(at)) {
+      menuSince_ = -1.0f;
+      return Move::None;
+    }
+    const float now = engine::Time::unscaledTime();
+    if (menuSince_ < 0.0f) menuSince_ = now;
+    return now - menuSince_ >= menuWait ? Move::Play : Move::None;
   }
+  menuSince_ = -1.0f;
   if (runnerOf_.get() != runner) {
     // A new run (a bot kept across a restart): what it knew of the last run is void.
     runnerOf_ = runner;
     distance_ = 0.0f;
     decisionCount_ = 0;
+    runSince_ = engine::Time::time();
   }
   if (MyGame::gameState == MyGame::GameState::Start) return Move::Tap;
   if (MyGame::gameState == MyGame::GameState::GameOver) {
@@ -169,6 +178,7 @@ Autopilot::Move Autopilot::Decide() {
   // A plan on every physics tick, though its own moves come four frames apart: a plan whose way
   // needs its move on a frame without a tick (one in six) would be a frame late, and the next plan
   // starts its grid of moves from the frame it is made.
+  if (tiresAfter > 0.0f && engine::Time::time() - runSince_ >= tiresAfter) return Move::None;
   return Plan();
 }
 

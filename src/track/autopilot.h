@@ -32,6 +32,11 @@ class Autopilot : public engine::Component {
   float planningTime = 1.6f;
   // Ways the plan keeps at each step (the search's beam).
   int planWidth = 160;
+  // Seconds of each run the bot steers; after them it runs straight on until it crashes (0: it
+  // steers all along). For sessions that need their runs to end.
+  float tiresAfter = 0.0f;
+  // Seconds the main menu is left up before the bot presses its play button.
+  float menuWait = 3.0f;
   // Pixels between a swipe's press and release.
   float swipeLength = 160.0f;
   // Whether the bot taps the game-over panel's restart button once the panel is up, to play run
@@ -81,6 +86,8 @@ class Autopilot : public engine::Component {
   glm::vec2 tapAt_{0.0f};  // where the press went down: the release of a tap comes there too
   Move pending_ = Move::None;
   int lastFrame_ = -1;
+  float menuSince_ = -1.0f;  // when the play button was first seen ready
+  float runSince_ = 0.0f;    // when the bot first saw this run's runner
   int swipes_ = 0;
   float distance_ = 0.0f;
   engine::Ref<engine::Component> runnerOf_;  // the runner of the run these belong to

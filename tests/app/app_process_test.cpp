@@ -524,14 +524,15 @@ TEST(AppHeadless, ABotStartedOnTheMainMenuPressesPlayAndRuns) {
 }
 
 // The autopilot presses during the frame, on the physics tick: its recording must hold those
-// presses, and play the same run (through game over and the restart button) without the bot.
+// presses, and play the same run (through game over and the restart button) without the bot. It
+// tires after 40 s of each run, so that runs end.
 TEST(AppHeadless, ABotSessionReplaysToTheSameStoreAndTheSameEnd) {
   const fs::path recording = TempDir() / "bot-recording.txt";
   const fs::path live = TempDir() / "bot-live.db", again = TempDir() / "bot-again.db";
   for (const fs::path& f : {live, again}) fs::remove(f);
-  const Output first =
-      RunGameWithOutput("--headless --scene 'Game Play' --bot --seed 7 --frames 7000 --record " +
-                        Quote(recording.string()) + " --prefs " + Quote(live.string()));
+  const Output first = RunGameWithOutput(
+      "--headless --scene 'Game Play' --bot-tires 40 --seed 7 --frames 7000 --record " +
+      Quote(recording.string()) + " --prefs " + Quote(live.string()));
   ASSERT_EQ(first.exitCode, 0);
   const Output second =
       RunGameWithOutput("--headless --scene 'Game Play' --input " + Quote(recording.string()) +

@@ -167,11 +167,12 @@ TEST(WorldBoardClient, AHeadlessGameWithBoardPostsItsFinishedRuns) {
   TempFolder folder;
   std::string where, why;
   BoardFixture board(FreshStore(Backend::Sqlite, where, why));
-  const std::string command = std::string(LD_APP_BINARY) +
-                              " --headless --bot --seed 2 --frames 12000 --scene 'Game Play'"
-                              " --prefs " +
-                              (folder.path / "prefs.db").string() +
-                              " --board http://127.0.0.1:" + std::to_string(board.port) + " 2>&1";
+  const std::string command =
+      std::string(LD_APP_BINARY) +
+      " --headless --bot-tires 40 --seed 2 --frames 12000 --scene 'Game Play'"
+      " --prefs " +
+      (folder.path / "prefs.db").string() +
+      " --board http://127.0.0.1:" + std::to_string(board.port) + " 2>&1";
   FILE* game = popen(command.c_str(), "r");
   ASSERT_TRUE(game);
   std::string output;

@@ -3,8 +3,10 @@
 // new scene's pools.
 #include <gtest/gtest.h>
 
+#include "core/game_manager.h"
 #include "core/my_game.h"
 #include "platform/engine/engine.h"
+#include "player/player_script.h"
 #include "support/run_scene_fixture.h"
 #include "track/autopilot.h"
 
@@ -33,6 +35,21 @@ TEST(Autopilot, KeptAcrossALoadItPlaysTheNewRunWithItsPools) {
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing) << "the bot ran into something";
   EXPECT_GT(pilot.swipeCount(), swipesBefore) << "the bot steered in the new run";
   EXPECT_GT(scene.runnerPosition().z, 900.0f);
+}
+
+TEST(Autopilot, AfterACrashItRestartsFromTheGameOverPanel) {
+  RunScene scene(4);
+  scene.Load();
+  engine::GameObject& bot = engine::CreateObject("Autopilot");
+  bot.AddComponent<Autopilot>();
+  engine::DontDestroyOnLoad(bot);
+  scene.Run(3.0f);
+  ASSERT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  const PlayerScript* first = PlayerScript::instance;
+  GameManager::instance->GameIsOver();
+  scene.Run(4.0f);  // the panel grows in; the bot taps its restart button; the run starts again
+  EXPECT_NE(PlayerScript::instance, first) << "a new run scene";
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
 }
 
 }  // namespace
