@@ -111,7 +111,10 @@ TEST_P(CheckedLayouts, AWayExactlyWhereThereIsOne) {
   EXPECT_EQ(search.AdvanceTo(layout, end), c.way) << layout.RowsText(block, end);
 }
 
-INSTANTIATE_TEST_SUITE_P(FairnessChecker, CheckedLayouts, ::testing::ValuesIn(kLayouts));
+INSTANTIATE_TEST_SUITE_P(FairnessChecker, CheckedLayouts, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                           return std::string(info.param.grid.name);
+                         });
 
 TEST(FairnessChecker, TheGeneratorsTrackHasAWayThroughAtBothPaces) {
   // The real generator's rows, blocks, mirroring, barricade sizes and the town's hammer, followed
