@@ -197,7 +197,7 @@ if [[ -x "$build/lanedash-board" ]]; then
     mkdir -p "$world/p$i"
     sqlite3 "$world/p$i/prefs.db" "CREATE TABLE world_board_identity (key TEXT PRIMARY KEY,
       value TEXT NOT NULL); INSERT INTO world_board_identity VALUES ('name', '${WORLD_PLAYERS[$i]}');"
-    "$game" --headless --bot --seed $(((i + 1) * 7)) --frames 9000 --scene "Game Play" \
+    "$game" --headless --bot-tires 40 --seed $(((i + 1) * 7)) --frames 9000 --scene "Game Play" \
       --prefs "$world/p$i/prefs.db" --board "http://127.0.0.1:$port" >"$world/p$i.log" 2>&1
   done
   for size in 450x800 720x1280; do
