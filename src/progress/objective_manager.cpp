@@ -32,6 +32,10 @@ std::int32_t* _ObjectiveManager::Target(int kind) {
   return (kind >= 0 && kind < 7) ? targets[kind] : nullptr;
 }
 
+const std::int32_t* _ObjectiveManager::Target(int kind) const {
+  return const_cast<_ObjectiveManager*>(this)->Target(kind);
+}
+
 int _ObjectiveManager::KindOf(std::string_view key) {
   for (int k = 0; k < static_cast<int>(kKindKeys.size()); ++k)
     if (kKindKeys[static_cast<size_t>(k)] == key) return k;
@@ -40,6 +44,7 @@ int _ObjectiveManager::KindOf(std::string_view key) {
 
 void _ObjectiveManager::GetDataFromPrefs() {
   IsComplete = false;
+  progress_ = 0;
   const DataPresistance* data = DataPresistance::instance;
   if (!data) {
     engine::LogError("_ObjectiveManager", "no DataPresistance; keeping the current targets");
@@ -104,11 +109,24 @@ std::array<std::string, 3> _ObjectiveManager::Lines() const {
   return lines;
 }
 
+std::string _ObjectiveManager::ProgressText() const {
+  // Reached this run: the line (built at the scene's start) still shows it, in full.
+  if (IsComplete) return std::to_string(reached_) + " / " + std::to_string(reached_);
+  const std::int32_t* target = Target(currentIndex);
+  if (!target) return {};
+  return std::to_string(std::clamp(progress_, 0, *target)) + " / " + std::to_string(*target);
+}
+
+void _ObjectiveManager::ShowProgress() {
+  if (progressText) progressText->text = ProgressText();
+}
+
 void _ObjectiveManager::UpdateUI() {
   const auto lines = Lines();
   engine::Text* texts[3] = {mission1Text, mission2Text, mission3Text};
   for (int i = 0; i < 3; ++i)
     if (texts[i]) texts[i]->text = lines[static_cast<size_t>(i)];
+  ShowProgress();
 }
 
 bool _ObjectiveManager::GetCurrentObjective(std::string_view value) const {
@@ -122,7 +140,15 @@ void _ObjectiveManager::IsObjectiveComplete(std::int32_t value, std::string_view
   const int kind = KindOf(key);
   if (kind < 0 || kind != currentIndex) return;
   std::int32_t* target = Target(kind);
-  if (value < *target) return;
+  reached_ = *target;
+  if (value < *target) {
+    // How far the run has come, shown on the objective's line as it changes.
+    if (value > progress_) {
+      progress_ = value;
+      ShowProgress();
+    }
+    return;
+  }
   // Stored targets are outside input: growth saturates instead of overflowing.
   const std::int64_t grown =
       kind <= 3 ? static_cast<std::int64_t>(*target) * 2 : static_cast<std::int64_t>(*target) + 2;
@@ -132,6 +158,7 @@ void _ObjectiveManager::IsObjectiveComplete(std::int32_t value, std::string_view
   currentIndex = (currentIndex + 1) % n;
   IsComplete = true;
   SetDataToPrefs();
+  ShowProgress();
 }
 
 }  // namespace ld

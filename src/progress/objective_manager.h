@@ -24,6 +24,7 @@ class _ObjectiveManager : public engine::Component {
   engine::Text* mission1Text = nullptr;
   engine::Text* mission2Text = nullptr;
   engine::Text* mission3Text = nullptr;
+  engine::Text* progressText = nullptr;  // optional: the current objective's count
   std::int32_t _Coins = 100;
   std::int32_t _Gems = 100;
   std::int32_t _Distance = 500;
@@ -47,6 +48,9 @@ class _ObjectiveManager : public engine::Component {
 
   // The three lines as UpdateUI writes them (also without text elements).
   std::array<std::string, 3> Lines() const;
+  // How far this run has come towards the first line's objective ("37 / 100"; in full once
+  // reached); written into progressText, beside the first line, as it changes.
+  std::string ProgressText() const;
   // Display text of kind k (0..6) for target n.
   static std::string DisplayText(int kind, std::int32_t n);
   // Position of a kind key in the list, or -1.
@@ -54,6 +58,10 @@ class _ObjectiveManager : public engine::Component {
 
  private:
   std::int32_t* Target(int kind);
+  const std::int32_t* Target(int kind) const;
+  void ShowProgress();
+  std::int32_t progress_ = 0;  // this run's best towards the current objective
+  std::int32_t reached_ = 0;   // the target of the objective reached this run
 };
 
 }  // namespace ld

@@ -59,6 +59,20 @@ TEST(Objectives, AFreshStoreShowsTheFirstThreeOnTheGameOverPanel) {
   EXPECT_EQ(Shown(), fresh) << "the lines are built once per scene start";
 }
 
+TEST(Objectives, TheCurrentObjectiveShowsHowFarTheRunCameAndNothingOnceReached) {
+  RunScene scene;
+  scene.Load();
+  const engine::Text* count = Objectives().progressText;
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->text, "0 / 100");
+  scene.StartRun();
+  scene.IgnoreObstacles();
+  for (int i = 0; i < 37; ++i) scene.gui().OnCoinCollected();
+  EXPECT_EQ(count->text, "37 / 100") << "coins are the first objective";
+  for (int i = 0; i < 70; ++i) scene.gui().OnCoinCollected();
+  EXPECT_EQ(count->text, "100 / 100") << "reached: in full, beside the line that still shows it";
+}
+
 TEST(Objectives, TheLinesCountFromOneAndWrapAroundTheList) {
   const struct {
     int index;

@@ -71,6 +71,11 @@ void TrackFittings::ShowObjectives() {
         &Label("Objective " + std::to_string(i + 1), &box.transform(), kTopLeft,
                {26, -44.0f - 40.0f * static_cast<float>(i)}, {570, 40}, "", 28,
                kit::Rgb(i == 0 ? 0xffffff : 0xb8c2d6), engine::TextAnchor::MiddleLeft, i == 0);
+  // How far this run came towards the first, at the right of its line.
+  objectives->progressText =
+      &Label("Objective Progress", &box.transform(), kTopRight, {-26, -44.0f}, {150, 40}, "", 26,
+             kit::Rgb(0xffc928), engine::TextAnchor::MiddleRight, true);
+  objectives->UpdateUI();
 }
 
 }  // namespace ld::scenes
