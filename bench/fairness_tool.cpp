@@ -34,6 +34,7 @@ struct Totals {
   long long rows = 0;
   int faults = 0;
   int flightEnds = 0, flightFaults = 0;
+  float longestWait = 0.0f;  // seconds a flight's end waits for a way down, the longest
   int decideEvery = 2;
   std::size_t mostWays = 0;
 };
@@ -91,7 +92,7 @@ void CheckSeed(std::uint64_t seed, long long rows, float speed, bool flights, bo
   float nextFlight = start + 200.0f;
   while (at < end) {
     const float to = std::min(end, at + 200.0f);
-    sampler.SampleTo(layout, to + 400.0f);
+    sampler.SampleTo(layout, to + 900.0f);
     if (!search.AdvanceTo(layout, to)) {
       const float dead = search.reachedZ();
       ++totals.faults;
@@ -112,6 +113,15 @@ void CheckSeed(std::uint64_t seed, long long rows, float speed, bool flights, bo
         ++totals.flightEnds;
         if (LandingOpen(model, options, layout, nextFlight, speed, 260.0f)) continue;
         ++totals.flightFaults;
+        // The game lets such a flight go on a tenth of a second at a time (ten units at the
+        // flight's speed) until a way down opens.
+        float wait = 0.0f;
+        const float step = model.tuning().flightFactor * speed * 0.1f;
+        while (wait < 4.0f &&
+               !LandingOpen(model, options, layout, nextFlight + step * (wait * 10.0f + 1.0f),
+                            speed, 260.0f))
+          wait += 0.1f;
+        totals.longestWait = std::max(totals.longestWait, wait + 0.1f);
         if (!quiet)
           std::printf("seed %llu: a flight ending at z %.0f comes down with no way on:\n%s",
                       static_cast<unsigned long long>(seed), static_cast<double>(nextFlight),
@@ -163,7 +173,9 @@ int main(int argc, char** argv) {
   std::printf("checked %lld rows over %d seeds at speed %.0f: %d without a path", totals.rows,
               seeds, static_cast<double>(speed), totals.faults);
   if (flights)
-    std::printf("; %d flight ends, %d with no way down", totals.flightEnds, totals.flightFaults);
+    std::printf(
+        "; %d flight ends, %d with no way down (the game's wait for a way down at most %.1f s)",
+        totals.flightEnds, totals.flightFaults, static_cast<double>(totals.longestWait));
   std::printf(" (at most %zu ways at once)\n", totals.mostWays);
   return totals.faults + totals.flightFaults > 0 ? 1 : 0;
 }
