@@ -385,7 +385,7 @@ for size in 450x800 720x1280; do
 done
 
 # Power-ups and the daily word, on a fixed local date (--now). "fresh": a store of its own for the
-# shot; "done": a copy of a store in which a first headless run (seed 4) has collected the whole
+# shot; "done": a copy of a store in which a first headless run (seed 2) has collected the whole
 # day's word, so that every power-up slot gets a power-up and the menu shows the countdown; "rich":
 # a fresh store holding the coins for every upgrade level.
 #
@@ -403,13 +403,13 @@ done
 # no-coins        the not-enough-coins notice on the upgrades screen
 readonly NOW="2026-12-24T18:00:00"
 readonly POWER_SET=(
-  "letter play 798 1 fresh bot"
-  "word-row play 835 1 fresh bot"
-  "magnet play 845 8 done bot"
-  "jetpack play 905 4 done bot"
-  "boom-stick play 905 31 done bot"
-  "unicorn play 905 7 done bot"
-  "coin-line play 980 24 done bot"
+  "letter play 797 2 fresh bot"
+  "word-row play 835 2 fresh bot"
+  "magnet play 845 18 done bot"
+  "jetpack play 905 1 done bot"
+  "boom-stick play 905 2 done bot"
+  "unicorn play 905 23 done bot"
+  "coin-line play 980 10 done bot"
   "menu-word menu 40 4 partial -"
   "menu-timer menu 40 1 done -"
   "upgrades-full menu 130 1 rich menu/upgrades-full.txt"
@@ -420,9 +420,9 @@ for size in 450x800 720x1280; do
   done_prefs="$out/prefs-done-$size.db"
   partial_prefs="$out/prefs-partial-$size.db"
   rm -f "$done_prefs"* "$partial_prefs"*
-  "$game" --headless --scene "Game Play" --bot --seed 4 --frames 3020 --now "$NOW" \
+  "$game" --headless --scene "Game Play" --bot --seed 2 --frames 5100 --now "$NOW" \
     --prefs "$done_prefs" >"$out/prep-done-$size.log" 2>&1
-  "$game" --headless --scene "Game Play" --bot --seed 1 --frames 835 --now "$NOW" \
+  "$game" --headless --scene "Game Play" --bot --seed 2 --frames 835 --now "$NOW" \
     --prefs "$partial_prefs" >"$out/prep-partial-$size.log" 2>&1
   for shot in "${POWER_SET[@]}"; do
     read -r name scene frames seed store driver <<<"$shot"
