@@ -34,7 +34,8 @@ std::string Probe(std::string_view keys) {
   std::string answer = "{\"scene\":" + Quoted(engine.activeSceneName()) +
                        ",\"frames\":" + std::to_string(frames) +
                        ",\"summary\":" + Quoted(RunSummaryLine(frames)) +
-                       ",\"state\":" + std::to_string(static_cast<int>(MyGame::gameState));
+                       ",\"state\":" + std::to_string(static_cast<int>(MyGame::gameState)) +
+                       ",\"timeScale\":" + std::to_string(engine.time().timeScale);
   if (const PlayerScript* runner = PlayerScript::instance) {
     const bool rolling = runner->isRolling;
     const float height = runner->myTransform ? runner->myTransform->position().y : 0.0f;

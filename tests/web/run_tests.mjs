@@ -158,6 +158,27 @@ async function playThrough(browser, url, size) {
     expect(pending.length === 0, `not taken: ${pending.join(', ')} (${lastProblem})`);
   });
 
+  await check(`${name}: a hidden tab pauses the run; back in front it waits on the pause panel until resumed`,
+              async () => {
+    await playOn();
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                           get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await until(page, 'the run paused', () => Module.ldProbe().timeScale === 0, null, 5000);
+    await setHidden(false);
+    await sleep(500);
+    // Back in front the run waits on the pause panel, as a phone's does; resuming counts down
+    // 3-2-1 and the run goes on.
+    const stillPaused = (await probe(page)).timeScale === 0;
+    expect(stillPaused, 'the run went on by itself behind a tab that came back');
+    await page.keyboard.press('Escape');
+    await until(page, 'the run going on', () => Module.ldProbe().timeScale > 0, null, 10000);
+  });
+
   await check(`${name}: a crash ends the run and the game-over panel shows`, async () => {
     // Running on in one lane meets a train or a barricade soon enough.
     await until(page, 'the crash', (s) => Module.ldProbe().state === s, GameState.GameOver, 90000);
