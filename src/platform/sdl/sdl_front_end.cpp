@@ -32,6 +32,7 @@
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screenshot_writer.h"
 #include "platform/sdl/sdl_subsystem_lock.h"
+#include "platform/sdl/server_window_size.h"
 #include "platform/sdl/startup_timeline.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/ui_renderer.h"
@@ -274,11 +275,18 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
     engine.hooks().openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
     PlacementTracker placement(window.get(), options.placement.value_or(WindowPlacement{
                                                  0, 0, options.width, options.height}));
+    // The window's size as the server has it while SDL's is wrong (a fullscreen switch without a
+    // window manager, see server_window_size.h): asked every frame for a second after a switch,
+    // and once a second otherwise.
+    std::optional<glm::ivec2> serverSize;
+    int askServerFor = 60;  // frames
     const auto setFullscreen = [&](bool on) {
       if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         engine::Log("Window", std::string("fullscreen could not be changed: ") + SDL_GetError());
       placement.Update();
       engine.hooks().fullscreen = placement.placement().fullscreen;
+      serverSize.reset();
+      askServerFor = 60;
     };
     engine.hooks().setFullscreen = setFullscreen;
 #ifdef __ANDROID__
@@ -299,6 +307,18 @@ int RunWindowed(engine::Engine& engine, const FrontEndOptions& options) {
       glm::ivec2 windowSize, drawable;
       SDL_GetWindowSize(window.get(), &windowSize.x, &windowSize.y);
       SDL_GL_GetDrawableSize(window.get(), &drawable.x, &drawable.y);
+      if (askServerFor > 0 || frame % 60 == 0) {
+        if (askServerFor > 0) --askServerFor;
+        const std::optional<glm::ivec2> size = ServerWindowSize(window.get());
+        const bool differs = size && *size != windowSize && drawable == windowSize;
+        if (differs && !serverSize)
+          engine::Log("Window",
+                      "the window is not the size asked for (no window manager?): drawn at " +
+                          std::to_string(size->x) + "x" + std::to_string(size->y));
+        serverSize = differs ? size : std::nullopt;
+      }
+      // Drawn at the window's real size: at SDL's, only a part of the picture would show.
+      if (serverSize) windowSize = drawable = *serverSize;
       input.SetSizes(windowSize, drawable);
       if (engine.screenSize() != drawable) engine.SetScreenSize(drawable.x, drawable.y);
       input.SetMenuNavigation(engine.impl().ui.hasFocusTargets());
