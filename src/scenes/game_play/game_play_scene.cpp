@@ -41,12 +41,13 @@ void BuildFirstRunHints(engine::Transform* canvas) {
 // of 30 units a second one lane change takes a tenth of a second.
 constexpr float kLaneSpacing = 3.0f;
 
-// High behind the runner, looking down the track with a narrow lens: the far track is spread over
-// more of the screen than a low wide view gives it, so what comes next reads early, and the camera
-// sees over the trains' roofs.
-constexpr glm::vec3 kCameraOffset{0.0f, 9.5f, -14.0f};
-constexpr float kCameraPitchDegrees = 20.0f;
-constexpr float kFieldOfView = 50.0f;
+// High behind the runner, looking down the track: the far track is spread over the upper half of
+// the screen, so what comes next reads early, and the camera sees over the trains' roofs. High and
+// steep enough that a jump at its full height (6.7 units) keeps the runner in the lower half, under
+// the lanes ahead (the camera keeps to the standing height during a jump).
+constexpr glm::vec3 kCameraOffset{0.0f, 16.0f, -13.0f};
+constexpr float kCameraPitchDegrees = 31.0f;
+constexpr float kFieldOfView = 56.0f;
 
 // The game-over figure stands this far in front of the camera, in the band of the screen between
 // the objectives and the results card (fractions of the half height above the centre, from the
