@@ -491,18 +491,24 @@ struct Output {
 // envPrefix: more of the environment (a window's, say); the sanitizers' by default.
 Output RunGameWithOutput(const std::string& args, const std::string& envPrefix = SanitizerEnv()) {
   static int counter = 0;
-  const fs::path out = TempDir() / ("stdout_" + std::to_string(counter++) + ".txt");
+  const int n = counter++;
+  const fs::path out = TempDir() / ("stdout_" + std::to_string(n) + ".txt");
+  const fs::path err = TempDir() / ("stderr_" + std::to_string(n) + ".txt");
   const std::string command =
       "env -u XDG_DATA_HOME -u LANEDASH_PREFS HOME=" + Quote(TestHome().string()) + " " +
-      envPrefix + " " + Quote(LD_APP_BINARY) + " " + args + " >" + Quote(out.string()) +
-      " 2>/dev/null";
+      envPrefix + " " + Quote(LD_APP_BINARY) + " " + args + " >" + Quote(out.string()) + " 2>" +
+      Quote(err.string());
   const int status = std::system(command.c_str());
   Output result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(out);
-  std::stringstream text;
-  text << in.rdbuf();
-  result.out = text.str();
+  const auto read = [](const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  result.out = read(out);
+  result.err = read(err);
   return result;
 }
 
@@ -697,7 +703,7 @@ TEST(AppWindow, ShadersKeptFromAnEarlierStartDrawTheSamePicture) {
         "--scene 'Main Menu' --size 450x800 --frames 20 --stats --prefs " +
             Quote((dir / "saves.db").string()) + " --screenshot " + Quote(shot.string()),
         WindowEnv(display));
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 0) << "start " << n << ":\n" << run.err;
     EXPECT_TRUE(LoadPicture(shot, picture)) << shot;
     int loaded = -1;
     const std::size_t at = run.out.find("shader programs: ");
