@@ -2,10 +2,10 @@
 # Installs what Lane Dash needs to build, run and test on Debian (bookworm or later). Packages that
 # are already installed are skipped, so a set-up machine is left untouched and nothing is asked.
 #
-#   scripts/setup.sh [--release]
+#   scripts/setup.sh [--release | --web]
 #
 # --release adds the tools that make and check the Debian package (scripts/release.sh, and the
-# package step of scripts/test.sh).
+# package step of scripts/test.sh); --web installs what the web build needs instead (scripts/web.sh).
 set -euo pipefail
 
 packages=(
@@ -19,8 +19,17 @@ packages=(
 )
 if [[ "${1:-}" == "--release" ]]; then
   packages+=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin)
+elif [[ "${1:-}" == "--web" ]]; then
+  # Only what the web build and its browser tests need (scripts/web.sh): emscripten with its
+  # optimiser, Debian's source tools, the font and its cutter, compression, the icon's renderer and
+  # the browser. The machine's own node, npm and tclsh do as well as Debian's.
+  packages=(cmake emscripten binaryen dpkg-dev fonttools brotli librsvg2-bin libglm-dev
+            fonts-wqy-microhei chromium python3)
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+  command -v tclsh >/dev/null 2>&1 || packages+=(tcl)
 elif [[ $# -gt 0 ]]; then
-  echo "usage: $0 [--release]" >&2
+  echo "usage: $0 [--release | --web]" >&2
   exit 2
 fi
 

@@ -15,26 +15,8 @@ jobs="$(nproc)"
 # Debian's emscripten runs its tools with the machine's node, which needs Debian's node modules.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
-packages=(emscripten binaryen dpkg-dev fonttools brotli librsvg2-bin libglm-dev
-          fonts-wqy-microhei chromium nodejs npm python3 tcl)
-
 install_missing() {
-  local missing=()
-  for p in "${packages[@]}"; do
-    # The machine's own node and npm (not Debian's) do as well.
-    if [ "$p" = nodejs ] && command -v node >/dev/null; then continue; fi
-    if [ "$p" = npm ] && command -v npm >/dev/null; then continue; fi
-    if [ "$p" = tcl ] && command -v tclsh >/dev/null; then continue; fi
-    if [ "$p" = python3 ] && command -v python3 >/dev/null; then continue; fi
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "web: installing ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+  "$root/scripts/setup.sh" --web
 }
 
 build() {

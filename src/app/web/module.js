@@ -65,6 +65,16 @@ Module.preRun.push(() => {
   window.addEventListener('pagehide', () => Module.ldSaveNow());
 })();
 
+// Hands bytes to the player as a downloaded file (a screenshot, a recording).
+Module.ldDownload = (bytes, name, mime) => {
+  const url = URL.createObjectURL(new Blob([bytes], { type: mime }));
+  const link = Object.assign(document.createElement('a'), { href: url, download: name });
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+};
+
 // Browsers keep an audio context suspended until the player has pressed something on the page.
 function autoResumeAudioContext(context) {
   const resume = () => {

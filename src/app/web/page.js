@@ -103,12 +103,7 @@
       say('No run has been played in this browser yet.');
       return;
     }
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
-    const link = Object.assign(document.createElement('a'), { href: url, download: 'last-run.txt' });
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
+    Module.ldDownload(bytes, 'last-run.txt', 'text/plain');
     canvas.focus();
   });
 

@@ -16,14 +16,20 @@ void Write(LogLevel level, std::string_view module, std::string_view message) {
     sink(level, module, message);
     return;
   }
-  const char* prefix = level == LogLevel::Error     ? "error: "
-                       : level == LogLevel::Warning ? "warning: "
-                                                    : "";
-  std::fprintf(stderr, "[%.*s] %s%.*s\n", static_cast<int>(module.size()), module.data(), prefix,
-               static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "%s\n", LogLine(level, module, message).c_str());
 }
 
 }  // namespace
+
+std::string LogLine(LogLevel level, std::string_view module, std::string_view message) {
+  const std::string_view prefix = level == LogLevel::Error     ? "error: "
+                                  : level == LogLevel::Warning ? "warning: "
+                                                               : "";
+  std::string line;
+  line.reserve(module.size() + prefix.size() + message.size() + 3);
+  line.append("[").append(module).append("] ").append(prefix).append(message);
+  return line;
+}
 
 void Log(std::string_view module, std::string_view message) {
   Write(LogLevel::Info, module, message);

@@ -16,6 +16,9 @@ void Log(std::string_view module, std::string_view message);
 void LogWarning(std::string_view module, std::string_view message);
 void LogError(std::string_view module, std::string_view message);
 
+// A line as the log writes it: "[module] warning: message" (no prefix for Info).
+std::string LogLine(LogLevel level, std::string_view module, std::string_view message);
+
 // Replaces the current sink; an empty sink restores stderr. Returns the previous sink.
 LogSink SetLogSink(LogSink sink);
 

@@ -69,6 +69,20 @@ std::from_chars_result Read(const char* first, const char* last, T& value) {
 
 }  // namespace
 
+// The fallback is compiled everywhere, so it is tested where the library has both too.
+std::to_chars_result FallbackToChars(char* first, char* last, double value) {
+  return Shortest(first, last, value);
+}
+std::to_chars_result FallbackToChars(char* first, char* last, float value) {
+  return Shortest(first, last, value);
+}
+std::from_chars_result FallbackFromChars(const char* first, const char* last, double& value) {
+  return Read(first, last, value);
+}
+std::from_chars_result FallbackFromChars(const char* first, const char* last, float& value) {
+  return Read(first, last, value);
+}
+
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
 std::to_chars_result FloatToChars(char* first, char* last, double value) {
   return std::to_chars(first, last, value);
@@ -83,32 +97,19 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, float
   return std::from_chars(first, last, value);
 }
 #else
+// The library has neither (the browser build's libc++): the fallback stands in.
 std::to_chars_result FloatToChars(char* first, char* last, double value) {
-  return Shortest(first, last, value);
+  return FallbackToChars(first, last, value);
 }
 std::to_chars_result FloatToChars(char* first, char* last, float value) {
-  return Shortest(first, last, value);
+  return FallbackToChars(first, last, value);
 }
 std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
-  return Read(first, last, value);
+  return FallbackFromChars(first, last, value);
 }
 std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
-  return Read(first, last, value);
+  return FallbackFromChars(first, last, value);
 }
 #endif
-
-// Both forms are compiled everywhere so the fallback is tested on the desktop too.
-std::to_chars_result FallbackToChars(char* first, char* last, double value) {
-  return Shortest(first, last, value);
-}
-std::to_chars_result FallbackToChars(char* first, char* last, float value) {
-  return Shortest(first, last, value);
-}
-std::from_chars_result FallbackFromChars(const char* first, const char* last, double& value) {
-  return Read(first, last, value);
-}
-std::from_chars_result FallbackFromChars(const char* first, const char* last, float& value) {
-  return Read(first, last, value);
-}
 
 }  // namespace ld::engine

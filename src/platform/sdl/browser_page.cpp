@@ -48,15 +48,7 @@ EM_JS(void, ld_save_now, (), {
 EM_JS(void, ld_offer_download, (const char* path, const char* name, const char* mime), {
   const file = UTF8ToString(path);
   try {
-    const bytes = FS.readFile(file);
-    const url = URL.createObjectURL(new Blob([bytes], {type: UTF8ToString(mime)}));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = UTF8ToString(name);
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
+    Module.ldDownload(FS.readFile(file), UTF8ToString(name), UTF8ToString(mime));
   } catch (e) {
     console.warn('[Page] could not offer ' + file + ' for download: ' + e);
   }
@@ -77,14 +69,10 @@ bool InPage() {
 
 void SendLogToConsole() {
   engine::SetLogSink([](engine::LogLevel level, std::string_view module, std::string_view message) {
-    const char* prefix = level == engine::LogLevel::Error     ? "error: "
-                         : level == engine::LogLevel::Warning ? "warning: "
-                                                              : "";
-    const std::string line = "[" + std::string(module) + "] " + prefix + std::string(message);
     ld_console_line(level == engine::LogLevel::Error     ? 2
                     : level == engine::LogLevel::Warning ? 1
                                                          : 0,
-                    line.c_str());
+                    engine::LogLine(level, module, message).c_str());
   });
 }
 
